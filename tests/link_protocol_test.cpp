@@ -419,26 +419,30 @@ INSTANTIATE_TEST_SUITE_P(Passwords, PasswordRun,
 // ---------------------------------------------------------------------------------------
 // Stopping a transfer from its progress window
 
-// Presses the progress window's Cancel from the event loop once the progress reaches
-// `percent`; remembers how many frames had gone out by then.
+// Presses the progress window's Cancel from the event loop as soon as the progress has
+// reached `percent` (however fast the transfer runs); remembers how many frames had gone out
+// by then.
 struct CancelAt {
     CancelAt(RunTest& t, int percent) : test(t)
     {
-        timer.setInterval(1);
-        QObject::connect(&timer, &QTimer::timeout, [this, percent] {
-            if (test.ui.progress.empty() || test.ui.progress.back() < percent || !test.ui.cancelRun)
+        test.ui.onProgress = [this, percent](int shown) {
+            if (shown < percent || pressed)
                 return;
-            timer.stop();
-            framesBefore = int(test.port.written.size());
-            test.ui.cancelRun();
-        });
-        timer.start();
+            pressed = true;
+            QTimer::singleShot(0, [this] {
+                if (!test.ui.cancelRun)
+                    return;
+                framesBefore = int(test.port.written.size());
+                test.ui.cancelRun();
+            });
+        };
     }
+    ~CancelAt() { test.ui.onProgress = nullptr; }
     // The frames written after Cancel was pressed.
     QList<QByteArray> framesAfter() const { return test.port.written.mid(framesBefore); }
 
     RunTest& test;
-    QTimer timer;
+    bool pressed = false;
     int framesBefore = -1;
 };
 

@@ -72,12 +72,18 @@ public:
     int progressOpens = 0;
     int progressCloses = 0;
     std::vector<int> progress;
+    std::function<void(int percent)> onProgress;  // told of each step as it is shown
     std::optional<EmbeddedInfo> info;
 
     void show(const Message& message) override { shown.push_back(message); }
     bool confirm(const Message& prompt) override;
     void progressOpened(RunKind) override { ++progressOpens; }
-    void progressChanged(int percent) override { progress.push_back(percent); }
+    void progressChanged(int percent) override
+    {
+        progress.push_back(percent);
+        if (onProgress)
+            onProgress(percent);
+    }
     void progressClosed() override { ++progressCloses; }
     std::optional<std::string> askPassword(const std::string& preset) override;
     bool askRetry(const Message& question) override;
