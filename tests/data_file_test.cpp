@@ -315,24 +315,12 @@ TEST(DataFile, RadioReadRepairsWhatTheEncoderWouldRefuse)
 
 TEST(DataFile, AnyRadioReadCanBeWrittenBack)
 {
-    // Random images shaped so that most channel slots decode: the receive bytes are BCD.
     std::mt19937_64 random(17);
     Document doc;
     doc.BuildDefaultModel(2);
     int channelsSeen = 0;
     for (int round = 0; round < 10000; ++round) {
-        RadioImage image;
-        auto& bytes = image.bytes();
-        for (std::size_t i = 0; i < bytes.size(); i += 8) {
-            const uint64_t r = random();
-            for (std::size_t k = 0; k < 8 && i + k < bytes.size(); ++k)
-                bytes[i + k] = static_cast<uint8_t>(r >> (8 * k));
-        }
-        for (int n = 1; n <= kMaxChannels; ++n) {
-            const int slot = ChannelSlotAddress(n);
-            for (int k = 0; k < 4 && random() % 8; ++k)
-                image.set(slot + k, static_cast<uint8_t>((random() % 10) << 4 | random() % 10));
-        }
+        RadioImage image = test::RandomRadioImage(random);
         CollectingSink sink;
         doc.AcceptRadioRead(static_cast<int>(round % 3), image, sink);
         channelsSeen += doc.Model.ChannelCount;

@@ -129,6 +129,23 @@ std::vector<uint8_t> Slice(const RadioImage& image, int from, int count)
     return {image.bytes().begin() + from, image.bytes().begin() + from + count};
 }
 
+RadioImage RandomRadioImage(std::mt19937_64& random)
+{
+    RadioImage image;
+    auto& bytes = image.bytes();
+    for (std::size_t i = 0; i < bytes.size(); i += 8) {
+        const uint64_t r = random();
+        for (std::size_t k = 0; k < 8 && i + k < bytes.size(); ++k)
+            bytes[i + k] = static_cast<uint8_t>(r >> (8 * k));
+    }
+    for (int n = 1; n <= kMaxChannels; ++n) {
+        const int slot = ChannelSlotAddress(n);
+        for (int k = 0; k < 4 && random() % 8; ++k)
+            image.set(slot + k, static_cast<uint8_t>((random() % 10) << 4 | random() % 10));
+    }
+    return image;
+}
+
 RadioImage Encode(EditingModel model)
 {
     RadioImage image;

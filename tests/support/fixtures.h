@@ -1,6 +1,7 @@
 #pragma once
 // Shared test fixtures for the data side: a fully populated model and small helpers.
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ DtmfSettings DefaultDtmf();
 
 // Bytes from..from+count-1 of an image, for comparing with a list.
 std::vector<uint8_t> Slice(const RadioImage& image, int from, int count);
+
+// Random bytes shaped so that most channel slots decode: their receive bytes are BCD digits.
+RadioImage RandomRadioImage(std::mt19937_64& random);
 
 // Encodes, failing the test if an encoder reports a failure.
 RadioImage Encode(EditingModel model);
