@@ -16,12 +16,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <span>
 
 namespace tq8615::app {
 
@@ -50,6 +55,8 @@ QString ChannelLabel(int channel)
 const ChannelField& FieldNamed(std::string_view name) { return *FindField(kChannelFields, name); }
 
 int Position(const QComboBox* combo) { return std::max(0, combo->currentIndex()); }
+// A list shows a stored value that has no item as its first item (and keeps the value).
+void ShowPosition(QComboBox* combo, int value) { combo->setCurrentIndex(value >= 0 && value < combo->count() ? value : 0); }
 int NumberShown(const QComboBox* combo) { return combo->currentIndex() < 0 ? 0 : combo->currentText().toInt(); }
 
 }  // namespace
@@ -63,6 +70,8 @@ FrmCHEdit::FrmCHEdit(AppContext& context, QWidget* parent)
     setWindowTitle(ctx_.language.LangText(TextKey::ChannelEditCaption) + QStringLiteral("--- CH ") + ChannelLabel(channel_));
     NameCharacterBoxes(nameLabel_->text(), std::span(Text1).subspan(kFirstNameBox, kNameBoxes));
     loadRecord();
+    // From here on every control the user or a rule changes is stored; the rest is kept.
+    loaded_.remember(this);
     loading_ = false;
 }
 
@@ -239,19 +248,23 @@ void FrmCHEdit::buildControls()
 
     connect(Text1[kRx], &QLineEdit::textEdited, this, [this](const QString& t) { setEditable(!t.isEmpty()); });
     connect(Combo1[kOptSig], &QComboBox::currentIndexChanged, this, [this](int) { optSigChanged(); });
+    // While the window loads no handler runs: the loaded values are shown as they are, and
+    // the squelch list is built once from them.
     connect(Combo1[kDtmfPttId], &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (i > 0)
+        if (!loading_ && i > 0)
             Combo1[kFiveTonePttId]->setCurrentIndex(0);
     });
     connect(Combo1[kFiveTonePttId], &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (i > 0)
+        if (!loading_ && i > 0)
             Combo1[kDtmfPttId]->setCurrentIndex(0);
     });
     for (int k = 0; k < 2; ++k)
         connect(Check4[static_cast<std::size_t>(k)], &QCheckBox::toggled, this, [this, k](bool on) {
+            if (loading_)
+                return;
             if (on)
                 Check4[static_cast<std::size_t>(1 - k)]->setChecked(false);
-            rebuildSquelchModes();
+            rebuildSquelchModes(squelchShown());
         });
     connect(CommandOK, &QPushButton::clicked, this, &FrmCHEdit::CommandOK_Click);
 }
@@ -280,18 +293,20 @@ void FrmCHEdit::loadRecord()
     Combo2->setCurrentIndex(shift);
     Text1[kOffset]->setText(Q(DigitsToFreqText((second ? r.TxFreqVhf : r.TxFreq).raw(), quiet)));
     Text1[kTx]->setText(rxText.empty() ? QString() : Q(TransmitText(rxText, shift, S(Text1[kOffset]->text()))));
+    loadedTxText_ = Text1[kTx]->text();
     const QString name = Q(TrimmedText(r.ChannelName.raw()));
     for (int k = 0; k < kNameBoxes; ++k)
         Text1[static_cast<std::size_t>(kFirstNameBox + k)]->setText(name.mid(k, 1));
 
-    Combo1[kStep]->setCurrentIndex(r.StepIndex);
-    Combo1[kBandwidth]->setCurrentIndex(r.Bandwidth);
-    Combo1[kPower]->setCurrentIndex(r.Power);
-    Combo1[kDecodeType]->setCurrentIndex(r.DecodeType);
-    Combo1[kEncodeType]->setCurrentIndex(r.EncodeType);
-    Combo1[kDtmfPttId]->setCurrentIndex(r.DtmfPttIdMode);
-    Combo1[kFiveTonePttId]->setCurrentIndex(r.FiveTonePttIdMode);
-    Combo1[kBusyLock]->setCurrentIndex(r.BusyLock);
+    // Every list shows its loaded value, hidden or not.
+    ShowPosition(Combo1[kStep], r.StepIndex);
+    ShowPosition(Combo1[kBandwidth], r.Bandwidth);
+    ShowPosition(Combo1[kPower], r.Power);
+    ShowPosition(Combo1[kDecodeType], r.DecodeType);
+    ShowPosition(Combo1[kEncodeType], r.EncodeType);
+    ShowPosition(Combo1[kDtmfPttId], r.DtmfPttIdMode);
+    ShowPosition(Combo1[kFiveTonePttId], r.FiveTonePttIdMode);
+    ShowPosition(Combo1[kBusyLock], r.BusyLock);
     const char* sigNames[] = {"DTMF", "2Tone", "5Tone"};
     const int sig = r.OptSigType >= kOptSigDtmf && r.OptSigType <= kOptSigFiveTone
                         ? Combo1[kOptSig]->findText(QString::fromLatin1(sigNames[r.OptSigType - 1]))
@@ -302,47 +317,64 @@ void FrmCHEdit::loadRecord()
     Check4[1]->setChecked(r.Talkaround != 0);
     Check6->setChecked(r.ScanAdd != 0);
     Check5->setChecked(r.Scramble != 0);
-    Combo1[kSquelchMaster]->setCurrentIndex(r.SquelchMode);
-    Combo1[kSquelch]->addItem(Combo1[kSquelchMaster]->currentText(), int{r.SquelchMode});
-    rebuildSquelchModes();
     Text2->setText(Q(FormatFixed(r.UserCtcss / 10.0, 1, 1)));
 
-    if (r.OptSigType == kOptSigDtmf) {
-        Combo4[0]->show();
-        Combo4[0]->setCurrentIndex(r.DtmfIndex);
-    } else if (r.OptSigType == kOptSigTwoTone && TwoToneOffered(ctx_.featureFlags)) {
-        Combo4[1]->show();
-    } else if (r.OptSigType == kOptSigFiveTone) {
-        Combo4[2]->show();
-        const int item = Combo4[2]->findText(QString::number(r.FiveToneIndex));
-        Combo4[2]->setCurrentIndex(item >= 0 ? item : (Combo4[2]->count() > 0 ? 0 : -1));
-    }
+    ShowPosition(Combo4[0], r.DtmfIndex);
     Combo4[1]->setCurrentIndex(Combo4[1]->findText(QString::number(r.TwoToneIndex)));
-    const auto showSubAudio = [this](int type, int ctcssIndex, int dcsValue, int k) {
-        if (type == kSubAudioCtcss) {
-            Combo3[static_cast<std::size_t>(k)]->show();
-            Combo3[static_cast<std::size_t>(k)]->setCurrentIndex(ctcssIndex);
-        } else if (type == kSubAudioDcs) {
-            Combo3[static_cast<std::size_t>(2 + k)]->show();
-            Check2[static_cast<std::size_t>(k)]->show();
-            Combo3[static_cast<std::size_t>(2 + k)]->setCurrentIndex(DcsCode::Of(dcsValue).index);
-            Check2[static_cast<std::size_t>(k)]->setChecked(DcsCode::Of(dcsValue).inverted);
-        }
-    };
-    showSubAudio(r.DecodeType, r.DecodeCtcss, r.DecodeDcs, 0);
-    showSubAudio(r.EncodeType, r.EncodeCtcss, r.EncodeDcs, 1);
+    Combo4[2]->setCurrentIndex(Combo4[2]->findText(QString::number(r.FiveToneIndex)));
+    const QString sigShown = Combo1[kOptSig]->currentText();
+    if (sigShown == QLatin1String("DTMF"))
+        Combo4[0]->show();
+    else if (sigShown == QLatin1String("2Tone"))
+        Combo4[1]->show();
+    else if (sigShown == QLatin1String("5Tone"))
+        Combo4[2]->show();
+    for (std::size_t k = 0; k < 2; ++k) {
+        const int type = k == 0 ? r.DecodeType : r.EncodeType;
+        const DcsCode dcs = DcsCode::Of(k == 0 ? r.DecodeDcs : r.EncodeDcs);
+        ShowPosition(Combo3[k], k == 0 ? r.DecodeCtcss : r.EncodeCtcss);
+        ShowPosition(Combo3[2 + k], dcs.index);
+        Check2[k]->setChecked(dcs.inverted);
+        Combo3[k]->setVisible(type == kSubAudioCtcss);
+        Combo3[2 + k]->setVisible(type == kSubAudioDcs);
+        Check2[k]->setVisible(type == kSubAudioDcs);
+    }
+    repairLoaded();
 
     const std::string stored = TrimmedText((second ? r.RxFreqVhf : r.RxFreq).raw());
     setEditable(!stored.empty() && stored != kNoFrequency && r.ChannelInUse == 1);
 }
 
+// Stored values that break the window's own rules are shown repaired and kept so.
+void FrmCHEdit::repairLoaded()
+{
+    ChannelRecord& r = working_;
+    // Exclusive choices both set: the later one wins.
+    if (Check4[0]->isChecked() && Check4[1]->isChecked()) {
+        Check4[0]->setChecked(false);
+        r.Reverse = 0;
+    }
+    if (Combo1[kDtmfPttId]->currentIndex() > 0 && Combo1[kFiveTonePttId]->currentIndex() > 0) {
+        Combo1[kDtmfPttId]->setCurrentIndex(0);
+        r.DtmfPttIdMode = 0;
+    }
+    // A squelch mode the list does not offer is Carrier.
+    rebuildSquelchModes(r.SquelchMode);
+    r.SquelchMode = static_cast<int16_t>(squelchShown());
+    // A shown 5-tone list names an entry that is present.
+    if (Combo4[2]->isVisibleTo(this) && Combo4[2]->currentIndex() < 0) {
+        Combo4[2]->setCurrentIndex(Combo4[2]->count() > 0 ? 0 : -1);
+        r.FiveToneIndex = static_cast<int16_t>(NumberShown(Combo4[2]));
+    }
+}
+
 void FrmCHEdit::setEditable(bool on)
 {
+    // The receive box stays as it is: disabling it would throw the user's focus out of it.
     for (QWidget* w : findChildren<QWidget*>()) {
-        if (qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QLineEdit*>(w))
+        if (w != Text1[kRx] && (qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QLineEdit*>(w)))
             w->setEnabled(on);
     }
-    Text1[kRx]->setEnabled(true);
     Text1[kOffset]->setEnabled(false);
     Combo2->setEnabled(false);
     if (!on)
@@ -360,10 +392,15 @@ void FrmCHEdit::updateTalkaround()
         Check4[1]->setEnabled(channel_ != kRtChannel && Combo2->currentIndex() != kSplit);
 }
 
-void FrmCHEdit::rebuildSquelchModes()
+int FrmCHEdit::squelchShown() const
+{
+    const QComboBox* list = Combo1[kSquelch];
+    return list->currentIndex() < 0 ? 0 : list->currentData().toInt();
+}
+
+void FrmCHEdit::rebuildSquelchModes(int remembered)
 {
     QComboBox* list = Combo1[kSquelch];
-    const int remembered = list->currentIndex() < 0 ? 0 : list->currentData().toInt();
     const int type = Check4[0]->isChecked() ? Combo1[kEncodeType]->currentIndex() : Combo1[kDecodeType]->currentIndex();
     const QSignalBlocker quiet(list);
     list->clear();
@@ -388,7 +425,7 @@ void FrmCHEdit::optSigChanged()
         shown->setEnabled(true);
         shown->setCurrentIndex(shown->count() > 0 ? 0 : -1);
     }
-    rebuildSquelchModes();
+    rebuildSquelchModes(squelchShown());
 }
 
 void FrmCHEdit::subAudioChanged(int type, int ctcss, int dcs, int check)
@@ -401,7 +438,7 @@ void FrmCHEdit::subAudioChanged(int type, int ctcss, int dcs, int check)
     tones->hide();
     codes->hide();
     inverted->hide();
-    rebuildSquelchModes();
+    rebuildSquelchModes(squelchShown());
     const int chosen = Combo1[static_cast<std::size_t>(type)]->currentIndex();
     if (chosen == kSubAudioCtcss) {
         tones->show();
@@ -419,25 +456,35 @@ void FrmCHEdit::subAudioChanged(int type, int ctcss, int dcs, int check)
 
 bool FrmCHEdit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut) {
+    if (event->type() == QEvent::FocusOut && !closing_ && LeftForAnotherControl(*static_cast<QFocusEvent*>(event), {CommandCancel})) {
         if (watched == Text1[kTx])
             leaveTransmit();
-        else if (watched == Text2)
+        else if (watched == Text2 && loaded_.changed(Text2))
             Text2->setText(Q(UserCtcssFromText(S(Text2->text()))));
     }
     return QDialog::eventFilter(watched, event);
 }
 
+void FrmCHEdit::done(int result)
+{
+    closing_ = true;  // the boxes' leave rules have nothing to check in a closing window
+    QDialog::done(result);
+}
+
+bool FrmCHEdit::frequenciesTouched() const { return loaded_.anyChanged({Text1[kRx], Text1[kTx]}); }
+
 void FrmCHEdit::leaveTransmit()
 {
-    if (Text1[kRx]->text().isEmpty())
-        return;  // nothing to shift from; OK deletes or refuses the channel
+    // Frequencies the user did not change are not checked again: they are kept as stored.
+    if (Text1[kRx]->text().isEmpty() || !frequenciesTouched())
+        return;
     BoxMessageSink sink(ctx_.boxes, ctx_.language, this);
     const BandPlan& plan = ctx_.document.Model.Band;
     const bool second = secondSetLoaded();
     const std::string rx = ValidateRxText(S(Text1[kRx]->text()), (second ? working_.RxFreqVhf : working_.RxFreq).raw(), plan, sink);
     Text1[kRx]->setText(Q(rx));
-    const std::string tx = ValidateRxText(S(Text1[kTx]->text()), (second ? working_.TxFreqVhf : working_.TxFreq).raw(), plan, sink);
+    // A wrong transmit frequency falls back to the one the channel had, never to its offset.
+    const std::string tx = ValidateRxText(S(Text1[kTx]->text()), FreqTextToDigits(S(loadedTxText_)), plan, sink);
     Text1[kTx]->setText(Q(tx));
     if (const auto shift = ShiftFromFrequencies(rx, tx, plan)) {
         Combo2->setCurrentIndex(shift->shiftMode);
@@ -448,59 +495,79 @@ void FrmCHEdit::leaveTransmit()
 
 void FrmCHEdit::ChannelData_Save(ChannelRecord& r)
 {
-    BoxMessageSink sink(ctx_.boxes, ctx_.language, this);
-    const BandPlan& plan = ctx_.document.Model.Band;
     r.ChannelInUse = 1;
-    const std::string rx = ValidateRxText(S(Text1[kRx]->text()), (r.VhfActive ? r.RxFreqVhf : r.RxFreq).raw(), plan, sink);
-    if (channel_ > kMemoryChannels)
-        r.VhfActive = GetUV_Fre(rx, plan) ? 1 : 0;
-    const bool second = r.VhfActive != 0 && channel_ > kMemoryChannels;
-    Text1[kRx]->setText(Q(rx));
-    (second ? r.RxFreqVhf : r.RxFreq) = FreqTextToDigits(rx);
-    int shift = std::max(0, Combo2->currentIndex());
-    const std::string tx = shift == kSplit
-                               ? ValidateRxText(S(Text1[kOffset]->text()), (second ? r.TxFreqVhf : r.TxFreq).raw(), plan, sink)
-                               : ComputeOffset(S(Text1[kOffset]->text()), rx, shift, plan, sink);
-    Text1[kOffset]->setText(Q(tx));
-    (second ? r.ShiftModeVhf : r.ShiftMode) = static_cast<int16_t>(shift);
-    (second ? r.TxFreqVhf : r.TxFreq) = FreqTextToDigits(tx);
-
-    std::string name;
-    for (int k = 0; k < kNameBoxes; ++k) {
-        const QString t = Text1[static_cast<std::size_t>(kFirstNameBox + k)]->text();
-        name += t.isEmpty() ? std::string(" ") : S(t);
+    if (frequenciesTouched()) {
+        BoxMessageSink sink(ctx_.boxes, ctx_.language, this);
+        const BandPlan& plan = ctx_.document.Model.Band;
+        const std::string rx = ValidateRxText(S(Text1[kRx]->text()), (r.VhfActive ? r.RxFreqVhf : r.RxFreq).raw(), plan, sink);
+        if (channel_ > kMemoryChannels)
+            r.VhfActive = GetUV_Fre(rx, plan) ? 1 : 0;
+        const bool second = r.VhfActive != 0 && channel_ > kMemoryChannels;
+        Text1[kRx]->setText(Q(rx));
+        (second ? r.RxFreqVhf : r.RxFreq) = FreqTextToDigits(rx);
+        int shift = std::max(0, Combo2->currentIndex());
+        const std::string tx = shift == kSplit
+                                   ? ValidateRxText(S(Text1[kOffset]->text()), (second ? r.TxFreqVhf : r.TxFreq).raw(), plan, sink)
+                                   : ComputeOffset(S(Text1[kOffset]->text()), rx, shift, plan, sink);
+        Text1[kOffset]->setText(Q(tx));
+        (second ? r.ShiftModeVhf : r.ShiftMode) = static_cast<int16_t>(shift);
+        (second ? r.TxFreqVhf : r.TxFreq) = FreqTextToDigits(tx);
     }
-    r.ChannelName = name;
-    const auto at = [this](int i) { return static_cast<int16_t>(Position(Combo1[static_cast<std::size_t>(i)])); };
-    r.StepIndex = at(kStep);
-    r.Bandwidth = at(kBandwidth);
-    r.Power = at(kPower);
-    r.DecodeType = at(kDecodeType);
-    r.EncodeType = at(kEncodeType);
-    r.DtmfPttIdMode = at(kDtmfPttId);
-    r.FiveTonePttIdMode = at(kFiveTonePttId);
-    r.BusyLock = at(kBusyLock);
-    r.SquelchMode = static_cast<int16_t>(Combo1[kSquelch]->currentIndex() < 0 ? 0 : Combo1[kSquelch]->currentData().toInt());
-    const QString sig = Combo1[kOptSig]->currentText();
-    r.OptSigType = sig == QLatin1String("DTMF") ? kOptSigDtmf
-                   : sig == QLatin1String("2Tone") ? kOptSigTwoTone
-                   : sig == QLatin1String("5Tone") ? kOptSigFiveTone
-                                                   : kOptSigOff;
-    r.DecodeCtcss = static_cast<int16_t>(Position(Combo3[0]));
-    r.EncodeCtcss = static_cast<int16_t>(Position(Combo3[1]));
-    r.DecodeDcs = static_cast<int16_t>(DcsCode{Check2[0]->isChecked(), Position(Combo3[2])}.value());
-    r.EncodeDcs = static_cast<int16_t>(DcsCode{Check2[1]->isChecked(), Position(Combo3[3])}.value());
-    r.DtmfIndex = static_cast<int16_t>(Position(Combo4[0]));
-    r.TwoToneIndex = static_cast<int16_t>(NumberShown(Combo4[1]));
-    r.FiveToneIndex = static_cast<int16_t>(NumberShown(Combo4[2]));
-    r.TxForbid = Check1->isChecked() ? 1 : 0;
-    r.Reverse = Check4[0]->isChecked() ? 1 : 0;
-    r.Talkaround = Check4[1]->isChecked() ? 1 : 0;
-    r.ScanAdd = Check6->isChecked() ? 1 : 0;
-    r.Scramble = Check5->isChecked() ? 1 : 0;
-    const std::string tone = UserCtcssFromText(S(Text2->text()));
-    Text2->setText(Q(tone));
-    r.UserCtcss = static_cast<int16_t>(std::lround(ParseNumber(tone).value_or(0.0) * 10.0));
+    storeTouched(r);
+}
+
+// The controls the user (or a rule) changed since loading; the others keep what is stored.
+void FrmCHEdit::storeTouched(ChannelRecord& r) const
+{
+    const auto nameBoxes = std::span(Text1).subspan(kFirstNameBox, kNameBoxes);
+    if (std::any_of(nameBoxes.begin(), nameBoxes.end(), [this](const QLineEdit* box) { return loaded_.changed(box); })) {
+        std::string name;
+        for (const QLineEdit* box : nameBoxes)
+            name += box->text().isEmpty() ? std::string(" ") : S(box->text());
+        r.ChannelName = name;
+    }
+    const std::pair<int, int16_t ChannelRecord::*> lists[] = {
+        {kStep, &ChannelRecord::StepIndex},         {kBandwidth, &ChannelRecord::Bandwidth},
+        {kPower, &ChannelRecord::Power},            {kDecodeType, &ChannelRecord::DecodeType},
+        {kEncodeType, &ChannelRecord::EncodeType},  {kDtmfPttId, &ChannelRecord::DtmfPttIdMode},
+        {kFiveTonePttId, &ChannelRecord::FiveTonePttIdMode}, {kBusyLock, &ChannelRecord::BusyLock}};
+    for (const auto& [control, field] : lists)
+        if (loaded_.changed(Combo1[static_cast<std::size_t>(control)]))
+            r.*field = static_cast<int16_t>(Position(Combo1[static_cast<std::size_t>(control)]));
+    if (loaded_.changed(Combo1[kSquelch]))
+        r.SquelchMode = static_cast<int16_t>(squelchShown());
+    if (loaded_.changed(Combo1[kOptSig])) {
+        const QString sig = Combo1[kOptSig]->currentText();
+        r.OptSigType = sig == QLatin1String("DTMF")    ? kOptSigDtmf
+                       : sig == QLatin1String("2Tone") ? kOptSigTwoTone
+                       : sig == QLatin1String("5Tone") ? kOptSigFiveTone
+                                                       : kOptSigOff;
+    }
+    if (loaded_.changed(Combo3[0]))
+        r.DecodeCtcss = static_cast<int16_t>(Position(Combo3[0]));
+    if (loaded_.changed(Combo3[1]))
+        r.EncodeCtcss = static_cast<int16_t>(Position(Combo3[1]));
+    if (loaded_.anyChanged({Combo3[2], Check2[0]}))
+        r.DecodeDcs = static_cast<int16_t>(DcsCode{Check2[0]->isChecked(), Position(Combo3[2])}.value());
+    if (loaded_.anyChanged({Combo3[3], Check2[1]}))
+        r.EncodeDcs = static_cast<int16_t>(DcsCode{Check2[1]->isChecked(), Position(Combo3[3])}.value());
+    if (loaded_.changed(Combo4[0]))
+        r.DtmfIndex = static_cast<int16_t>(Position(Combo4[0]));
+    if (loaded_.changed(Combo4[1]))
+        r.TwoToneIndex = static_cast<int16_t>(NumberShown(Combo4[1]));
+    if (loaded_.changed(Combo4[2]))
+        r.FiveToneIndex = static_cast<int16_t>(NumberShown(Combo4[2]));
+    const std::pair<const QCheckBox*, int16_t ChannelRecord::*> checks[] = {
+        {Check1, &ChannelRecord::TxForbid}, {Check4[0], &ChannelRecord::Reverse}, {Check4[1], &ChannelRecord::Talkaround},
+        {Check6, &ChannelRecord::ScanAdd},  {Check5, &ChannelRecord::Scramble}};
+    for (const auto& [box, field] : checks)
+        if (loaded_.changed(box))
+            r.*field = box->isChecked() ? 1 : 0;
+    if (loaded_.changed(Text2)) {
+        const std::string tone = UserCtcssFromText(S(Text2->text()));
+        Text2->setText(Q(tone));
+        r.UserCtcss = static_cast<int16_t>(std::lround(ParseNumber(tone).value_or(0.0) * 10.0));
+    }
 }
 
 void FrmCHEdit::ModifyUFreData(int channel)
@@ -511,7 +578,7 @@ void FrmCHEdit::ModifyUFreData(int channel)
         ctx_.boxes.inform(this, Icon::None, AppTitle(), QStringLiteral("No Find Data!"));
         return;
     }
-    working_ = channels.ChannelList[static_cast<std::size_t>(at)];
+    // The working record is the list entry as loaded, with the stored repairs.
     ChannelData_Save(working_);
     channels.ChannelList[static_cast<std::size_t>(at)] = working_;
 }
@@ -525,11 +592,11 @@ void FrmCHEdit::AddNewUFreData(int channel)
 
 void FrmCHEdit::CommandOK_Click()
 {
-    Text2->setText(Q(UserCtcssFromText(S(Text2->text()))));
     EditingModel& model = ctx_.document.Model;
     ChannelTable& channels = model;
     const bool exists = channels.ChannelExists(channel_);
-    if (!IsNumeric(S(Text1[kRx]->text()))) {
+    // A stored receive frequency the box cannot show is kept unless the user empties the box.
+    if (!IsNumeric(S(Text1[kRx]->text())) && (loaded_.changed(Text1[kRx]) || !exists)) {
         if (channel_ > kMemoryChannels) {
             ctx_.boxes.inform(this, Icon::None, AppTitle(), QStringLiteral("VFO can't be null!"));
             Text1[kRx]->setFocus();

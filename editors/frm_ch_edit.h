@@ -1,6 +1,8 @@
 #pragma once
 // The channel editor: one channel of the list (CurrentChannel) on a working record. OK
 // stores, adds or deletes the channel; Cancel changes nothing.
+#include "loaded_controls.h"
+
 #include "model/channels.h"
 
 #include <QDialog>
@@ -23,13 +25,18 @@ public:
     explicit FrmCHEdit(AppContext& context, QWidget* parent = nullptr);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void done(int result) override;
 
 private:
     void buildControls();
     void loadRecord();
     void setEditable(bool on);
     void updateTalkaround();
-    void rebuildSquelchModes();
+    void repairLoaded();
+    void rebuildSquelchModes(int remembered);
+    int squelchShown() const;  // the master position of the squelch list's choice
+    void storeTouched(ChannelRecord& record) const;
+    bool frequenciesTouched() const;
     void optSigChanged();
     void subAudioChanged(int type, int ctcss, int dcs, int check);
     void leaveTransmit();
@@ -43,6 +50,9 @@ private:
     ChannelRecord working_;
     int channel_;
     bool loading_ = true;
+    bool closing_ = false;
+    LoadedControls loaded_;
+    QString loadedTxText_;  // the transmit frequency the channel had: what a wrong one falls back to
 
     std::array<QLineEdit*, 11> Text1{};    // 0 receive, 1 offset (hidden), 2..6 name, 10 transmit
     std::array<QComboBox*, 14> Combo1{};   // 0 step and 11 squelch master list are hidden

@@ -7,7 +7,6 @@
 #include "app/message_box.h"
 #include "model/five_tone_codes.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFormLayout>
@@ -126,14 +125,9 @@ bool FrmSpecial::calledIdOk(const QLineEdit* box)
 
 bool FrmSpecial::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        QWidget* next = QApplication::focusWidget();
-        // OK checks the identity itself; Cancel must always be reachable.
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && next != CommandOK &&
-            next != CommandCancel)
-            calledIdOk(static_cast<QLineEdit*>(watched));
-    }
+    // OK checks the identity itself.
+    if (event->type() == QEvent::FocusOut && LeftForAnotherControl(*static_cast<QFocusEvent*>(event), {CommandOK, CommandCancel}))
+        calledIdOk(static_cast<QLineEdit*>(watched));
     return false;
 }
 

@@ -2,10 +2,14 @@
 
 #include "app/language.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace tq8615::app {
 
@@ -101,6 +105,14 @@ void NameCharacterBoxes(const QString& label, std::span<QLineEdit* const> boxes)
     const QString name = StripMnemonic(label).remove(QLatin1Char(':')).trimmed();
     for (std::size_t k = 0; k < boxes.size(); ++k)
         boxes[k]->setAccessibleName(name + QLatin1Char(' ') + QString::number(k + 1));
+}
+
+bool LeftForAnotherControl(const QFocusEvent& event, std::initializer_list<const QWidget*> notFor)
+{
+    const Qt::FocusReason reason = event.reason();
+    const QWidget* next = QApplication::focusWidget();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+           std::find(notFor.begin(), notFor.end(), next) == notFor.end();
 }
 
 }  // namespace tq8615::app

@@ -5,8 +5,10 @@
 // them, selects its whole text on entry and offers no context menu.
 #include "model/typed_chars.h"
 
+#include <initializer_list>
 #include <span>
 
+class QFocusEvent;
 class QLineEdit;
 class QString;
 class QWidget;
@@ -22,6 +24,11 @@ void AttachTextRules(QLineEdit* box, CharSet set, bool moveOnAfterChar = false);
 // One-character boxes that hold one text together: a screen reader announces each by the
 // text's label and its place ("Channel Name 2").
 void NameCharacterBoxes(const QString& label, std::span<QLineEdit* const> boxes);
+// Whether a box that lost the focus was left for another control of its window, so that its
+// leave rule applies: not when the focus went to one of `notFor` (Cancel must always be
+// reachable; an OK that checks the box itself), to a popup or to another window.
+bool LeftForAnotherControl(const QFocusEvent& event, std::initializer_list<const QWidget*> notFor);
+
 // Changes what a box with the rules attached lets the user type.
 void SetCharSet(QLineEdit* box, CharSet set);
 
