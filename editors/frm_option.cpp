@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tq8615::app {
 
 namespace {
@@ -41,6 +43,7 @@ FrmOption::FrmOption(AppContext& context, QWidget* parent)
     NameCharacterBoxes(ctx_.language.LangText(TextKey::PowerOnMessageLabel), Text1);
     showWorkingCopy();
     applyDependencies();
+    loadedControls_.remember({Text2, Text1[0], Text1[1], Text1[2], Text1[3], Text1[4], Text1[5], Text1[6]});
     loaded_ = true;
 }
 
@@ -64,6 +67,8 @@ void FrmOption::buildControls()
         lists->addWidget(label, c / kColumns, 2 * (c % kColumns));
         lists->addWidget(combo, c / kColumns, 2 * (c % kColumns) + 1);
         connect(combo, &QComboBox::currentIndexChanged, this, [this, c](int index) { comboChanged(c, index); });
+        // Picking the item shown for a value the list has no item for stores it too.
+        connect(combo, &QComboBox::activated, this, [this, c](int index) { comboChanged(c, index); });
         Combo1[static_cast<std::size_t>(c)] = combo;
     }
 
@@ -79,7 +84,8 @@ void FrmOption::buildControls()
     SetTag(passwordLabel, TextKey::PowerOnPasswordDigits);
     passwordLabel->setBuddy(Text2);
     connect(Check1_0, &QCheckBox::toggled, this, [this](bool on) {
-        WorkingCopy.PowerOnPasswordEnable = on ? 1 : 0;
+        if (loaded_)
+            WorkingCopy.PowerOnPasswordEnable = on ? 1 : 0;
         Text2->setEnabled(on);
     });
     auto* password = new QHBoxLayout;
@@ -148,8 +154,11 @@ void FrmOption::comboChanged(int control, int index)
 void FrmOption::applyDependencies()
 {
     const OptionDependencies d = DependenciesOf(Combo1[0]->currentIndex(), Combo1[1]->currentIndex());
-    if (d.forceDisplayMode)
-        Combo1[1]->setCurrentIndex(kChannelNumberItem);  // stores it too, once loaded
+    if (d.forceDisplayMode) {
+        // What the list shows is stored, also when the window loads with the lock on.
+        Combo1[1]->setCurrentIndex(kChannelNumberItem);
+        Set(WorkingCopy, *fieldOf_[1], StoredValue(fieldOf_[1]->items, kChannelNumberItem, memoryChannels_));
+    }
     Combo1[1]->setEnabled(d.displayModeEnabled);
     Combo1[2]->setEnabled(d.workModesEnabled);
     Combo1[5]->setEnabled(d.workModesEnabled);
@@ -157,11 +166,15 @@ void FrmOption::applyDependencies()
 
 void FrmOption::CommandOK_Click()
 {
-    WorkingCopy.PowerOnPassword = TrimmedText(Text2->text().toStdString());
-    std::string message;
-    for (QLineEdit* box : Text1)
-        message += box->text().isEmpty() ? std::string(" ") : box->text().toStdString();
-    WorkingCopy.PowerOnMessage = message;
+    // Texts the boxes show changed are stored; untouched ones keep every stored byte.
+    if (loadedControls_.changed(Text2))
+        WorkingCopy.PowerOnPassword = TrimmedText(Text2->text().toStdString());
+    if (std::any_of(Text1.begin(), Text1.end(), [this](const QLineEdit* box) { return loadedControls_.changed(box); })) {
+        std::string message;
+        for (QLineEdit* box : Text1)
+            message += box->text().isEmpty() ? std::string(" ") : box->text().toStdString();
+        WorkingCopy.PowerOnMessage = message;
+    }
     ctx_.document.Model.Options = WorkingCopy;
     Q_EMIT ctx_.events.modelChanged();
     accept();

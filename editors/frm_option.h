@@ -1,6 +1,8 @@
 #pragma once
 // The option editor: the radio's general settings, edited on a working copy that OK
 // stores in the editing model and Cancel discards.
+#include "loaded_controls.h"
+
 #include "model/option_fields.h"
 #include "model/options.h"
 
@@ -42,6 +44,7 @@ private:
     QPushButton* CommandCancel = nullptr;
     std::vector<int> memoryChannels_;
     bool loaded_ = false;
+    LoadedControls loadedControls_;  // the password and message boxes as shown
 };
 
 }  // namespace tq8615::app
