@@ -39,6 +39,13 @@ QStringList Steps(int first, int last, int step, int divisor = 1)
     return items;
 }
 
+// The lists and the form fields they show.
+constexpr std::pair<int, int DtmfForm::*> kListFields[] = {
+    {1, &DtmfForm::ani},         {2, &DtmfForm::sendTime},      {3, &DtmfForm::pttId},
+    {5, &DtmfForm::separator},   {6, &DtmfForm::groupCode},     {7, &DtmfForm::decodeResponse},
+    {8, &DtmfForm::firstDigitDelay}, {9, &DtmfForm::preSendDelay}, {10, &DtmfForm::resetTime},
+    {11, &DtmfForm::postSendDelay},  {12, &DtmfForm::pauseTime}};
+
 QStringList Separators()
 {
     QStringList items;
@@ -56,7 +63,8 @@ FrmDTMF::FrmDTMF(AppContext& context, QWidget* parent)
     setWindowTitle(QStringLiteral("DTMF"));
     buildControls();
     ApplyLanguage(this, ctx_.language);
-    showForm(ShowDtmfFromModel(WorkingCopy));
+    shown_ = ShowDtmfFromModel(WorkingCopy);
+    showForm(shown_);
     loaded_ = true;
 }
 
@@ -173,6 +181,10 @@ void FrmDTMF::buildControls()
     connect(Combo1[1], &QComboBox::currentIndexChanged, this, aniChosen);
     connect(Combo1[1], &QComboBox::activated, this, aniChosen);
     connect(Combo1[5], &QComboBox::currentIndexChanged, this, &FrmDTMF::separatorChanged);
+    // Picking the item shown for a value the list has no item for stores it too.
+    for (const auto& [control, field] : kListFields)
+        connect(Combo1[static_cast<std::size_t>(control)], &QComboBox::activated, this,
+                [this, field = field] { shown_.*field = -1; });
 
     CommandSpecial = MakeButton(this, QStringLiteral("CommandSpecial"), TextKey::SpecialCall);
     connect(CommandSpecial, &QPushButton::clicked, this, &FrmDTMF::CommandSpecial_Click);
@@ -199,12 +211,8 @@ void FrmDTMF::showForm(const DtmfForm& f)
     for (std::size_t i = 0; i < Text2.size(); ++i)
         Text2[i]->setText(Q(f.codes[i]));
     Text3->setText(Q(f.ownId));
-    const std::pair<int, int> indexes[] = {{1, f.ani}, {2, f.sendTime}, {3, f.pttId}, {5, f.separator},
-                                           {6, f.groupCode}, {7, f.decodeResponse}, {8, f.firstDigitDelay},
-                                           {9, f.preSendDelay}, {10, f.resetTime}, {11, f.postSendDelay},
-                                           {12, f.pauseTime}};
-    for (const auto& [control, index] : indexes)
-        Combo1[static_cast<std::size_t>(control)]->setCurrentIndex(index);
+    for (const auto& [control, field] : kListFields)
+        Combo1[static_cast<std::size_t>(control)]->setCurrentIndex(f.*field);
     Check1->setChecked(f.sideTone);
 }
 
@@ -214,18 +222,8 @@ DtmfForm FrmDTMF::form() const
     for (std::size_t i = 0; i < Text2.size(); ++i)
         f.codes[i] = Text2[i]->text().toStdString();
     f.ownId = Text3->text().toStdString();
-    const auto at = [this](int control) { return Combo1[static_cast<std::size_t>(control)]->currentIndex(); };
-    f.ani = at(1);
-    f.sendTime = at(2);
-    f.pttId = at(3);
-    f.separator = at(5);
-    f.groupCode = at(6);
-    f.decodeResponse = at(7);
-    f.firstDigitDelay = at(8);
-    f.preSendDelay = at(9);
-    f.resetTime = at(10);
-    f.postSendDelay = at(11);
-    f.pauseTime = at(12);
+    for (const auto& [control, field] : kListFields)
+        f.*field = Combo1[static_cast<std::size_t>(control)]->currentIndex();
     f.sideTone = Check1->isChecked();
     return f;
 }
@@ -281,7 +279,7 @@ void FrmDTMF::CommandOK_Click()
         BoxMessageSink(ctx_.boxes, ctx_.language, this).show(Message::Key(TextKey::KillEqualsStun));
         return;
     }
-    SaveDtmfToModel(form(), WorkingCopy);
+    SaveDtmfToModel(form(), shown_, WorkingCopy);
     ctx_.document.Model.Dtmf = WorkingCopy;
     Q_EMIT ctx_.events.modelChanged();
     accept();

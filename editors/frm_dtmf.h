@@ -49,6 +49,7 @@ private:
     QPushButton* CommandOK = nullptr;
     QPushButton* CommandCancel = nullptr;
     bool loaded_ = false;
+    DtmfForm shown_;  // as first shown: OK stores only what differs
 };
 
 }  // namespace tq8615::app

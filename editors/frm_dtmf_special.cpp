@@ -31,7 +31,9 @@ FrmDTMFSpecial::FrmDTMFSpecial(AppContext& context, QWidget* parent) : QDialog(p
 
     auto* Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Text1 = new QLineEdit(QStringLiteral("000"), Frame1);
+    // Empty until the user types: an OK that composed "000" unasked would overwrite a code.
+    Text1 = new QLineEdit(Frame1);
+    Text1->setPlaceholderText(QStringLiteral("000"));
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setMaxLength(kDtmfCalledIdLength);
     AttachTextRules(Text1, CharSet::Digits);
@@ -45,7 +47,12 @@ FrmDTMFSpecial::FrmDTMFSpecial(AppContext& context, QWidget* parent) : QDialog(p
     const OkCancel buttons = MakeOkCancel(this);
     CommandOK = buttons.ok;
     CommandCancel = buttons.cancel;
-    connect(CommandOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CommandOK, &QPushButton::clicked, this, [this] {
+        if (Text1->text().isEmpty())
+            Text1->setFocus();
+        else
+            accept();
+    });
     auto* type = new QFormLayout;
     type->addRow(Label1, Combo1_0);
     auto* layout = new QVBoxLayout(this);

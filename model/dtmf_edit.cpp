@@ -122,26 +122,37 @@ DtmfForm ShowDtmfFromModel(DtmfSettings& s)
     return f;
 }
 
-void SaveDtmfToModel(const DtmfForm& f, DtmfSettings& s)
+void SaveDtmfToModel(const DtmfForm& f, const DtmfForm& shown, DtmfSettings& s)
 {
-    s.AniSetting = Narrow(f.ani);
-    s.SendTime = Narrow(f.sendTime);
-    s.PttIdSetting = Narrow(f.pttId);
-    const std::string id = PaddedOwnId(f.ownId);
-    s.DtmfIdLength = Narrow(static_cast<int>(id.size()));
-    s.DtmfId = id + '\0';
-    s.SeparatorCode = Narrow(f.separator + kFirstSeparator);
-    s.GroupCode = Narrow(f.groupCode == 0 ? kDtmfGroupCodeOff : f.groupCode + kFirstSeparator - 1);
-    s.DecodeResponse = Narrow(f.decodeResponse);
-    s.FirstDigitDelay = Narrow(f.firstDigitDelay);
-    s.PreSendDelay = Narrow(f.preSendDelay + 1);
-    s.ResetTime = Narrow(f.resetTime);
-    s.PostSendDelay = Narrow(f.postSendDelay + 1);
-    s.PauseTime = Narrow(f.pauseTime == 0 ? 0 : f.pauseTime + kDtmfPauseFirst - 1);
-    s.SideTone = f.sideTone ? 1 : 0;
-    ForEachLongCode(s, [&f](int box, auto& code) { Store(f.codes[static_cast<std::size_t>(box)], code); });
-    Store(f.codes[kDtmfKillBox], s.KillCode);
-    Store(f.codes[kDtmfStunBox], s.StunCode);
+    const auto store = [](auto& field, int value, int shownValue, int stored) {
+        if (value != shownValue)
+            field = Narrow(stored);
+    };
+    store(s.AniSetting, f.ani, shown.ani, f.ani);
+    store(s.SendTime, f.sendTime, shown.sendTime, f.sendTime);
+    store(s.PttIdSetting, f.pttId, shown.pttId, f.pttId);
+    if (f.ownId != shown.ownId) {
+        const std::string id = PaddedOwnId(f.ownId);
+        s.DtmfIdLength = Narrow(static_cast<int>(id.size()));
+        s.DtmfId = id + '\0';
+    }
+    store(s.SeparatorCode, f.separator, shown.separator, f.separator + kFirstSeparator);
+    store(s.GroupCode, f.groupCode, shown.groupCode, f.groupCode == 0 ? kDtmfGroupCodeOff : f.groupCode + kFirstSeparator - 1);
+    store(s.DecodeResponse, f.decodeResponse, shown.decodeResponse, f.decodeResponse);
+    store(s.FirstDigitDelay, f.firstDigitDelay, shown.firstDigitDelay, f.firstDigitDelay);
+    store(s.PreSendDelay, f.preSendDelay, shown.preSendDelay, f.preSendDelay + 1);
+    store(s.ResetTime, f.resetTime, shown.resetTime, f.resetTime);
+    store(s.PostSendDelay, f.postSendDelay, shown.postSendDelay, f.postSendDelay + 1);
+    store(s.PauseTime, f.pauseTime, shown.pauseTime, f.pauseTime == 0 ? 0 : f.pauseTime + kDtmfPauseFirst - 1);
+    store(s.SideTone, f.sideTone, shown.sideTone, f.sideTone ? 1 : 0);
+    const auto storeCode = [&](int box, auto& code) {
+        const auto b = static_cast<std::size_t>(box);
+        if (f.codes[b] != shown.codes[b])
+            Store(f.codes[b], code);
+    };
+    ForEachLongCode(s, storeCode);
+    storeCode(kDtmfKillBox, s.KillCode);
+    storeCode(kDtmfStunBox, s.StunCode);
 }
 
 char SeparatorChar(int index)

@@ -51,7 +51,9 @@ struct DtmfForm {
 // Repairs what the window cannot show (in `settings`, the window's working copy) and gives
 // the controls' contents.
 DtmfForm ShowDtmfFromModel(DtmfSettings& settings);
-void SaveDtmfToModel(const DtmfForm& form, DtmfSettings& settings);
+// Stores what the form changed against `shown`, the form as the window first showed it; a
+// value no control can show (a pause of 189) stays as it was while its control is untouched.
+void SaveDtmfToModel(const DtmfForm& form, const DtmfForm& shown, DtmfSettings& settings);
 
 // The own identity as it is kept: 3 to 5 digits, a shorter one filled with "0" on the right.
 std::string PaddedOwnId(std::string_view typed);

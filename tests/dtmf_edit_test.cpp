@@ -39,10 +39,11 @@ TEST(DtmfEdit, DigitTexts)
 TEST(DtmfEdit, CodeRoundTrip)
 {
     DtmfSettings s = test::DefaultDtmf();
-    DtmfForm form = ShowDtmfFromModel(s);
+    const DtmfForm shown = ShowDtmfFromModel(s);
+    DtmfForm form = shown;
     form.codes[0] = "12*#";
     form.codes[kDtmfKillBox] = "A1";
-    SaveDtmfToModel(form, s);
+    SaveDtmfToModel(form, shown, s);
     EXPECT_EQ(s.DtmfCodes[0].Digits.trimmed(), "12EF");
     EXPECT_EQ(s.DtmfCodes[0].DigitCount, 4);
     EXPECT_EQ(s.KillCode.Digits.trimmed(), "A1");
@@ -67,8 +68,30 @@ TEST(DtmfEdit, DefaultsRoundTrip)
     EXPECT_EQ(form.preSendDelay, 19);   // "200"
     EXPECT_EQ(form.pauseTime, 6);       // "10"
     DtmfSettings saved = test::DefaultDtmf();
-    SaveDtmfToModel(form, saved);
+    SaveDtmfToModel(form, form, saved);
     EXPECT_EQ(saved, s);
+}
+
+// What no control can show is kept while its control is untouched; a changed control next to
+// it stores only itself.
+TEST(DtmfEdit, UntouchedValuesKept)
+{
+    DtmfSettings s = test::DefaultDtmf();
+    s.PauseTime = 189;
+    s.SideTone = 116;
+    s.PreSendDelay = 0;
+    s.DtmfCodes[2] = {std::string_view("1234"), 2};
+    const DtmfSettings loaded = s;
+    const DtmfForm shown = ShowDtmfFromModel(s);
+    DtmfSettings saved = s;
+    SaveDtmfToModel(shown, shown, saved);
+    EXPECT_EQ(saved, loaded);
+    DtmfForm form = shown;
+    form.resetTime = 7;
+    SaveDtmfToModel(form, shown, saved);
+    DtmfSettings expected = loaded;
+    expected.ResetTime = 7;
+    EXPECT_EQ(saved, expected);
 }
 
 TEST(DtmfEdit, LoadingRepairs)
@@ -113,7 +136,8 @@ TEST(DtmfEdit, LoadingRepairs)
 TEST(DtmfEdit, ListsStoreTheirValues)
 {
     DtmfSettings s = test::DefaultDtmf();
-    DtmfForm form = ShowDtmfFromModel(s);
+    const DtmfForm shown = ShowDtmfFromModel(s);
+    DtmfForm form = shown;
     form.groupCode = 0;
     form.separator = 5;
     form.preSendDelay = 249;  // "2500"
@@ -121,7 +145,7 @@ TEST(DtmfEdit, ListsStoreTheirValues)
     form.pauseTime = 71;      // "75"
     form.firstDigitDelay = 250;
     form.sideTone = true;
-    SaveDtmfToModel(form, s);
+    SaveDtmfToModel(form, shown, s);
     EXPECT_EQ(s.GroupCode, 255);
     EXPECT_EQ(s.SeparatorCode, 15);
     EXPECT_EQ(s.PreSendDelay, 250);
@@ -140,9 +164,10 @@ TEST(DtmfEdit, OwnIdentityPadding)
     };
     for (const Case& c : {Case{"12", "120"}, Case{"", "000"}, Case{"1234", "1234"}, Case{"12345", "12345"}}) {
         DtmfSettings s = test::DefaultDtmf();
-        DtmfForm form = ShowDtmfFromModel(s);
+        const DtmfForm shown = ShowDtmfFromModel(s);
+        DtmfForm form = shown;
         form.ownId = c.typed;
-        SaveDtmfToModel(form, s);
+        SaveDtmfToModel(form, shown, s);
         EXPECT_EQ(s.DtmfId.trimmed(), c.stored) << c.typed;
         EXPECT_EQ(s.DtmfIdLength, static_cast<int16_t>(std::string(c.stored).size())) << c.typed;
     }
