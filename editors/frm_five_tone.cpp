@@ -10,7 +10,6 @@
 #include "model/five_tone_rules.h"
 #include "model/text_util.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -29,6 +28,8 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <type_traits>
 
 namespace tq8615::app {
 
@@ -91,7 +92,15 @@ Frm5Tone::Frm5Tone(AppContext& context, QWidget* parent)
     setWindowTitle(ctx_.language.LangText(TextKey::FtCaption));
     MSHFlexGrid1->setAccessibleName(windowTitle());
     ShowFromModel();
+    rememberShown();
     FormReady = true;
+}
+
+void Frm5Tone::rememberShown()
+{
+    loaded_.remember({Text2, Combo1[1], Combo1[2], Combo1[3], Combo1[4], Combo1[5], Combo1[6], Combo1[7], Combo1[8],
+                      Combo1[9], Combo1[10], Check1, Text4[0], Text4[1], Combo4[0], Combo4[1], Combo5[0], Combo5[1]});
+    loadedList_ = WorkingCopy.CallList;
 }
 
 Frm5Tone::~Frm5Tone() { SilenceControls(this); }
@@ -419,29 +428,38 @@ void Frm5Tone::ShowFromModel()
 void Frm5Tone::SaveToModel(const std::string& codeId)
 {
     FiveToneSettings& s = WorkingCopy;
-    const std::string id = S(Text2->text());
-    s.SelfId = id + '\0';
-    s.SelfIdLength = static_cast<uint8_t>(id.size());
-    s.Standard = static_cast<uint8_t>(Combo1[1]->currentIndex());
-    s.DecodeResponse = static_cast<uint8_t>(Combo1[2]->currentIndex());
-    s.ToneLength = static_cast<uint8_t>(NumberShown(Combo1[3]));
-    s.Time4 = static_cast<uint8_t>(Combo1[4]->currentIndex() + 1);
-    s.Time5 = static_cast<uint8_t>(Combo1[5]->currentIndex());
-    s.Time6 = static_cast<uint8_t>(Combo1[6]->currentIndex() + 1);
-    s.Count7 = static_cast<uint8_t>(Combo1[7]->currentIndex() == 0 ? 0 : NumberShown(Combo1[7]));
-    s.FirstDigitDelay = static_cast<int16_t>(Combo1[8]->currentIndex() + 1);
-    s.PauseTime = static_cast<int16_t>(Combo1[9]->currentIndex());
-    s.PauseCode = static_cast<int16_t>(Combo1[10]->currentIndex() == 0 ? 0 : HexDigitValue(S(Combo1[10]->currentText()).at(0)));
-    s.SideTone = Check1->isChecked() ? 1 : 0;
+    if (loaded_.changed(Text2)) {
+        const std::string id = S(Text2->text());
+        s.SelfId = id + '\0';
+        s.SelfIdLength = static_cast<uint8_t>(id.size());
+    }
+    // Each value from its control, when the control changed: a value a list cannot show stays.
+    const auto store = [this](auto& field, const QWidget* control, int value) {
+        if (loaded_.changed(control))
+            field = static_cast<std::remove_reference_t<decltype(field)>>(value);
+    };
+    store(s.Standard, Combo1[1], Combo1[1]->currentIndex());
+    store(s.DecodeResponse, Combo1[2], Combo1[2]->currentIndex());
+    store(s.ToneLength, Combo1[3], NumberShown(Combo1[3]));
+    store(s.Time4, Combo1[4], Combo1[4]->currentIndex() + 1);
+    store(s.Time5, Combo1[5], Combo1[5]->currentIndex());
+    store(s.Time6, Combo1[6], Combo1[6]->currentIndex() + 1);
+    store(s.Count7, Combo1[7], Combo1[7]->currentIndex() == 0 ? 0 : NumberShown(Combo1[7]));
+    store(s.FirstDigitDelay, Combo1[8], Combo1[8]->currentIndex() + 1);
+    store(s.PauseTime, Combo1[9], Combo1[9]->currentIndex());
+    store(s.PauseCode, Combo1[10], Combo1[10]->currentIndex() == 0 ? 0 : HexDigitValue(S(Combo1[10]->currentText()).at(0)));
+    store(s.SideTone, Check1, Check1->isChecked() ? 1 : 0);
     for (std::size_t k = 0; k < 2; ++k) {
         FiveToneCode& code = k == 0 ? s.PttIdBegin : s.PttIdEnd;
-        const std::string stored = StoreCode(S(Text4[k]->text()), codeId);
-        code.Code = stored;
-        code.DigitCount = static_cast<uint8_t>(stored.size());
-        code.Standard = static_cast<uint8_t>(Combo4[k]->currentIndex());
-        code.ToneLength = static_cast<uint8_t>(NumberShown(Combo5[k]));
+        if (loaded_.changed(Text4[k])) {
+            const std::string stored = StoreCode(S(Text4[k]->text()), codeId);
+            code.Code = stored;
+            code.DigitCount = static_cast<uint8_t>(stored.size());
+        }
+        store(code.Standard, Combo4[k], Combo4[k]->currentIndex());
+        store(code.ToneLength, Combo5[k], NumberShown(Combo5[k]));
     }
-    StoreListCodes(s, codeId);
+    StoreListCodes(s, codeId, loadedList_);
     if (CurInfoCodeID > 0)
         SaveInfoCode();
 }
@@ -477,10 +495,14 @@ void Frm5Tone::ShowInfoCode()
         Combo7[1]->setCurrentIndex(info.DecodeResponse);
     Text5->setText(Q(info.Digits.trimmed().substr(0, info.DigitCount)));
     Text7->setText(Text7->isEnabled() ? Q(info.Name.trimmed()) : QString());
+    infoShown_.remember({Combo7[0], Combo7[1], Text5, Text7});
 }
 
 void Frm5Tone::SaveInfoCode()
 {
+    // An info code shown and left as it was keeps every stored byte.
+    if (!infoShown_.anyChanged({Combo7[0], Combo7[1], Text5, Text7}))
+        return;
     FiveToneInfoCode& info = WorkingCopy.InfoCodes[static_cast<std::size_t>(CurInfoCodeID - 1)];
     info.DecodeFunction = static_cast<uint8_t>(Combo7[0]->currentIndex());
     info.DecodeResponse = static_cast<uint8_t>(std::max(0, Combo7[1]->currentIndex()));
@@ -515,11 +537,8 @@ void Frm5Tone::infoFunctionChanged(int function)
 bool Frm5Tone::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Text2 && event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        QWidget* next = QApplication::focusWidget();
-        // OK checks the identity itself; Cancel must always be reachable.
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && next != CommandOK &&
-            next != CommandCancel)
+        // OK checks the identity itself.
+        if (LeftForAnotherControl(*static_cast<QFocusEvent*>(event), {CommandOK, CommandCancel}))
             leaveOwnId();
         return false;
     }
@@ -544,22 +563,32 @@ void Frm5Tone::leaveOwnId()
     if (leavingOwnId_)
         return;
     leavingOwnId_ = true;
-    const std::string previous = WorkingCopy.SelfId.trimmed();
-    if (Text2->text().size() == kSelfIdDigits && S(Text2->text()) != previous) {
+    if (Text2->text().size() == kSelfIdDigits) {
         // The focus may have gone to a cell editor just opened: it opens again on the new rows.
         const int row = CurTone5Row, column = CurTone5Col;
-        closeCellEditor();
-        // The codes are stored as they were made, for the old identity, then carried over.
-        SaveToModel(previous);
-        UpdateSelfIdCodes(WorkingCopy, S(Text2->text()), previous);
-        ShowFromModel();
-        if (row >= 0)
+        carryOverOwnId();
+        if (row >= 0 && CurTone5Row < 0)
             EnterCell(row, column);
-    } else if (Text2->text().size() != kSelfIdDigits) {
+    } else {
         BoxMessageSink(ctx_.boxes, ctx_.language, this).show(Message::Key(TextKey::IdNeedsFiveDigits));
         QTimer::singleShot(0, Text2, [this] { Text2->setFocus(); });
     }
     leavingOwnId_ = false;
+}
+
+// A changed own identity is carried into the codes that name it, whether the box was left or
+// OK was clicked straight from it.
+void Frm5Tone::carryOverOwnId()
+{
+    const std::string previous = WorkingCopy.SelfId.trimmed();
+    if (!loaded_.changed(Text2) || S(Text2->text()) == previous)
+        return;
+    closeCellEditor();
+    // The codes are stored as they were made, for the old identity, then carried over.
+    SaveToModel(previous);
+    UpdateSelfIdCodes(WorkingCopy, S(Text2->text()), previous);
+    ShowFromModel();
+    rememberShown();
 }
 
 void Frm5Tone::EnterCell(int row, int column)
@@ -578,6 +607,7 @@ void Frm5Tone::EnterCell(int row, int column)
     CurTone5Row = row;
     CurTone5Col = column;
     const QString cell = MSHFlexGrid1->item(row, column)->text();
+    cellFilled_ = cell;
     switch (column) {
     case kCodeColumn: Text3->setText(cell); break;
     case kStandardColumn: {
@@ -597,6 +627,12 @@ void Frm5Tone::EnterCell(int row, int column)
 void Frm5Tone::CommitCellEdit()
 {
     if (CurTone5Row < 0 || CurTone5Col < kCodeColumn)
+        return;
+    // A cell left as it was filled stores nothing: its entry keeps every stored byte.
+    const QWidget* editor = cellEditor();
+    const QString now = editor == Text3 ? Text3->text() : editor == Combo2 ? Combo2->currentText()
+                        : editor == Combo3 ? Combo3->currentText() : Text6->text();
+    if (now == cellFilled_)
         return;
     FiveToneCode& entry = WorkingCopy.CallList[static_cast<std::size_t>(CurTone5Row)];
     switch (CurTone5Col) {
@@ -690,6 +726,7 @@ void Frm5Tone::CommandOK_Click()
         return;
     }
     closeCellEditor();
+    carryOverOwnId();
     SaveToModel(S(Text2->text()));
     const std::vector<Message> problems = IsInfoKillStunWakenOK(WorkingCopy);
     BoxMessageSink sink(ctx_.boxes, ctx_.language, this);

@@ -2,6 +2,8 @@
 // The 5-tone editor: own identity and timing, the info codes, the PTT-ID codes and the
 // 100-entry code list, edited on a working copy of the 5-tone settings. OK checks the info
 // codes, stores the copy and moves channels off emptied list entries; Cancel changes nothing.
+#include "loaded_controls.h"
+
 #include "model/five_tone.h"
 
 #include <QDialog>
@@ -56,6 +58,8 @@ private:
     void infoFunctionChanged(int function);
     void infoNumberChanged(int index);
     void leaveOwnId();
+    void carryOverOwnId();
+    void rememberShown();
     void EnterCell(int row, int column);
     void CommitCellEdit();
     void closeCellEditor();
@@ -72,6 +76,11 @@ private:
     int CurTone5Col = -1;
     int CurInfoCodeID = 0;
     bool leavingOwnId_ = false;
+    // What the window showed: OK stores only what the user changed since.
+    LoadedControls loaded_;
+    LoadedControls infoShown_;  // the info code panel, for the code it shows
+    FiveToneList loadedList_{};
+    QString cellFilled_;        // the open cell editor's text as it was filled
 
     QLineEdit* Text2 = nullptr;                 // own identity
     std::array<QComboBox*, 11> Combo1{};        // 1..10: standard, response, tone length, times

@@ -40,6 +40,8 @@ struct FiveToneCode {
     bool operator==(const FiveToneCode&) const = default;
 };
 
+using FiveToneList = std::array<FiveToneCode, kFiveToneListSize>;
+
 struct FiveToneSettings {
     uint8_t HeaderByte0 = 0;
     uint8_t DecodeResponse = 0;
@@ -60,7 +62,7 @@ struct FiveToneSettings {
     std::array<FiveToneInfoCode, kInfoCodeCount> InfoCodes{};
     FiveToneCode PttIdBegin;
     FiveToneCode PttIdEnd;
-    std::array<FiveToneCode, kFiveToneListSize> CallList{};
+    FiveToneList CallList{};
 
     bool operator==(const FiveToneSettings&) const = default;
 };

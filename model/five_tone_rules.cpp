@@ -76,10 +76,11 @@ std::string StandardInfoText(int standard, const ToneTableCaptions& captions)
     return text;
 }
 
-void StoreListCodes(FiveToneSettings& settings, std::string_view selfId)
+void StoreListCodes(FiveToneSettings& settings, std::string_view selfId, const FiveToneList& loaded)
 {
-    for (FiveToneCode& entry : settings.CallList) {
-        if (entry.IsEmpty != 0)
+    for (std::size_t r = 0; r < settings.CallList.size(); ++r) {
+        FiveToneCode& entry = settings.CallList[r];
+        if (entry.IsEmpty != 0 || entry == loaded[r])
             continue;
         // What the list shows is what is kept.
         std::string code = CodeOfLength(entry.Code.trimmed(), std::min<int>(entry.DigitCount, kCodeDigits));

@@ -25,10 +25,11 @@ struct ToneTableCaptions {
 // The standard's name, its sixteen tone frequencies and its tone lengths, one a line (CR LF).
 std::string StandardInfoText(int standard, const ToneTableCaptions& captions);
 
-// How the code list stores its codes when the own identity is `selfId`: PTT-ID (E6) and E2
-// codes carry the identity, ANI codes end in it, and every code is in its stored form with
-// its digit count; tone lengths outside 30..120 become 70.
-void StoreListCodes(FiveToneSettings& settings, std::string_view selfId);
+// How the code list stores the entries the window changed (those that differ from `loaded`,
+// the list as first shown) when the own identity is `selfId`: PTT-ID (E6) and E2 codes carry
+// the identity, ANI codes end in it, and every code is in its stored form with its digit
+// count; tone lengths outside 30..120 become 70. Unchanged entries keep every stored byte.
+void StoreListCodes(FiveToneSettings& settings, std::string_view selfId, const FiveToneList& loaded);
 
 // After the own identity changed from `previousId` to `newId`: the E2/E6 codes and the ANI
 // codes of the list and of both PTT-ID codes take the new identity.

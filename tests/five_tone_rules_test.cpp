@@ -210,12 +210,15 @@ TEST(FiveToneRules, OwnIdentityRewritesSpecialCodes)
 TEST(FiveToneRules, StoringTheListPutsTheIdentityIn)
 {
     FiveToneSettings s = Fresh();
+    s.CallList[10] = Present("11223");
+    const FiveToneList loaded = s.CallList;  // an entry the window did not change keeps its code
     s.CallList[0] = Present("1E1E1DSelfID");
     s.CallList[1] = Present("11223", 0, 200);
     s.CallList[2] = Present("12");
     s.CallList[2].DigitCount = 4;  // shown padded: kept as shown
     s.CallList[3] = Present("E6SelfID");
-    StoreListCodes(s, "11111");
+    StoreListCodes(s, "11111", loaded);
+    EXPECT_EQ(s.CallList[10], loaded[10]);
     EXPECT_EQ(s.CallList[0].Code.trimmed(), "1E1E1D1E1E1");
     EXPECT_EQ(s.CallList[0].DigitCount, 11);
     EXPECT_EQ(s.CallList[1].Code.trimmed(), "1E2E3");
