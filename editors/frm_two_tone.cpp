@@ -121,6 +121,7 @@ Frm2Tone::Frm2Tone(AppContext& context, QWidget* parent)
     MSHFlexGrid1->setAccessibleName(windowTitle());
 
     showHeader();
+    loadedHeader_ = headerShown();
     for (int row = 1; row <= kTwoToneEntries; ++row)
         showRow(row);
     connect(Combo2[0], &QComboBox::currentIndexChanged, this, &Frm2Tone::formatChanged);
@@ -294,7 +295,7 @@ TwoToneHeaderView Frm2Tone::headerShown() const
 
 void Frm2Tone::CommandOK_Click()
 {
-    StoreTwoToneHeader(headerShown(), WorkingCopy.Header);
+    StoreTwoToneHeader(headerShown(), loadedHeader_, WorkingCopy.Header);
     if (QLineEdit* box = cellEditors_->openEditor())
         Q_EMIT cellEditors_->commitData(box);
     EditingModel& model = ctx_.document.Model;

@@ -45,6 +45,7 @@ private:
     QCheckBox* Check1 = nullptr;
     QTableWidget* MSHFlexGrid1 = nullptr;
     TwoToneCellEditors* cellEditors_ = nullptr;
+    TwoToneHeaderView loadedHeader_;  // as first shown: OK stores only what differs
     QPushButton* CommandOK = nullptr;
     QPushButton* CommandCancel = nullptr;
 };

@@ -83,32 +83,44 @@ TwoToneHeaderView ShowTwoToneHeader(const std::array<uint8_t, 24>& h)
     return v;
 }
 
-void StoreTwoToneHeader(const TwoToneHeaderView& v, std::array<uint8_t, 24>& h)
+void StoreTwoToneHeader(const TwoToneHeaderView& v, const TwoToneHeaderView& loaded, std::array<uint8_t, 24>& h)
 {
+    const auto toneChanged = [&](int box) {
+        const auto k = static_cast<std::size_t>(box);
+        return box >= 0 && Tenths(v.tones[k]) != Tenths(loaded.tones[k]);
+    };
     const FormatTones tones = TonesOfFormat(v.format);
-    h[kFormatAt] = static_cast<uint8_t>(InList(v.format, kTwoToneFormats));
-    const double first = ClampTwoTone(v.tones[static_cast<std::size_t>(tones.first)]);
-    PutBigEndian(h, kFirstToneAt, Tenths(first));
-    PutBigEndian(h, kFirstDividerAt, ToneDivider(kHeaderDividend, first));
-    if (tones.second >= 0) {
-        const double second = ClampTwoTone(v.tones[static_cast<std::size_t>(tones.second)]);
-        PutBigEndian(h, kSecondToneAt, Tenths(second));
-        PutBigEndian(h, kSecondDividerAt, ToneDivider(kHeaderDividend, second));
-    } else {
-        PutBigEndian(h, kSecondToneAt, 0);
-        PutBigEndian(h, kSecondDividerAt, 0);
+    if (v.format != loaded.format || toneChanged(tones.first) || toneChanged(tones.second)) {
+        h[kFormatAt] = static_cast<uint8_t>(InList(v.format, kTwoToneFormats));
+        const double first = ClampTwoTone(v.tones[static_cast<std::size_t>(tones.first)]);
+        PutBigEndian(h, kFirstToneAt, Tenths(first));
+        PutBigEndian(h, kFirstDividerAt, ToneDivider(kHeaderDividend, first));
+        if (tones.second >= 0) {
+            const double second = ClampTwoTone(v.tones[static_cast<std::size_t>(tones.second)]);
+            PutBigEndian(h, kSecondToneAt, Tenths(second));
+            PutBigEndian(h, kSecondDividerAt, ToneDivider(kHeaderDividend, second));
+        } else {
+            PutBigEndian(h, kSecondToneAt, 0);
+            PutBigEndian(h, kSecondDividerAt, 0);
+        }
     }
     for (std::size_t k = 0; k < kToneBoxes; ++k) {
+        if (!toneChanged(static_cast<int>(k)))
+            continue;
         const int tenths = Tenths(ClampTwoTone(v.tones[k]));
         h[kToneBoxesAt + 2 * k] = static_cast<uint8_t>(tenths & 0xFF);
         h[kToneBoxesAt + 2 * k + 1] = static_cast<uint8_t>((tenths >> 8) & 0xFF);
     }
-    h[kAutoResetAt] = static_cast<uint8_t>(InList(v.autoResetTime, kAutoResetTimes));
-    h[kResponseAt] = static_cast<uint8_t>(InList(v.decodeResponse, 3));
-    h[kSideToneAt] = v.sideTone ? 1 : 0;
+    const auto store = [&h](std::size_t at, int value, int loadedValue, int items, int base = 0) {
+        if (value != loadedValue)
+            h[at] = static_cast<uint8_t>(InList(value, items) + base);
+    };
+    store(kAutoResetAt, v.autoResetTime, loaded.autoResetTime, kAutoResetTimes);
+    store(kResponseAt, v.decodeResponse, loaded.decodeResponse, 3);
+    store(kSideToneAt, v.sideTone ? 1 : 0, loaded.sideTone ? 1 : 0, 2);
     for (std::size_t k = 0; k < v.toneTimes.size(); ++k)
-        h[kToneTimesAt + k] = static_cast<uint8_t>(InList(v.toneTimes[k], kToneTimes) + kToneTimeBase);
-    h[kIntervalAt] = static_cast<uint8_t>(InList(v.interval, kIntervals));
+        store(kToneTimesAt + k, v.toneTimes[k], loaded.toneTimes[k], kToneTimes, kToneTimeBase);
+    store(kIntervalAt, v.interval, loaded.interval, kIntervals);
 }
 
 std::string PlainToneText(double hz)

@@ -69,9 +69,11 @@ constexpr int kIntervals = 21;
 
 // Values outside their lists are shown as the list's first item.
 TwoToneHeaderView ShowTwoToneHeader(const std::array<uint8_t, 24>& header);
-// Stores the view: the format's tones (clamped) with their dividers, the second pair 0 for
-// a long tone, and the four reference tones.
-void StoreTwoToneHeader(const TwoToneHeaderView& view, std::array<uint8_t, 24>& header);
+// Stores what the view changed against `loaded`, the view as the window first showed it: the
+// format's tones (clamped) with their dividers, the second pair 0 for a long tone, when the
+// format or one of its tones changed; each reference tone and list byte when it changed. An
+// unchanged view keeps every stored byte, also dividers the rule would compute otherwise.
+void StoreTwoToneHeader(const TwoToneHeaderView& view, const TwoToneHeaderView& loaded, std::array<uint8_t, 24>& header);
 // A header tone box's text as it is shown: a plain number ("321.7", "288").
 std::string PlainToneText(double hz);
 // What a header tone box holds after it is left: empty counts as 0, then clamped.

@@ -115,7 +115,8 @@ TEST(TwoTone, StoringTheHeader)
 {
     TwoToneBlock block;
     ResetTwoToneDefaults(block);
-    TwoToneHeaderView view = ShowTwoToneHeader(block.Header);
+    const TwoToneHeaderView loaded = ShowTwoToneHeader(block.Header);
+    TwoToneHeaderView view = loaded;
     EXPECT_EQ(view.format, 0);
     EXPECT_EQ(view.tones, (std::array<double, 4>{321.7, 928.1, 626.5, 2043.8}));
     EXPECT_EQ(view.toneTimes, (std::array<int, 3>{0, 0, 5}));  // 0.5, 0.5 and 1.0 s
@@ -125,16 +126,30 @@ TEST(TwoTone, StoringTheHeader)
     view.tones[3] = 100;  // a box never left is clamped as well
     view.interval = 20;
     view.sideTone = true;
-    StoreTwoToneHeader(view, block.Header);
+    StoreTwoToneHeader(view, loaded, block.Header);
     const std::array<uint8_t, 24> twoTones = {0x0C, 0x91, 0x18, 0x79, 1,    0x3A, 0x48, 0x1D, 0xED, 0,    0, 1,
                                               0x91, 0x0C, 0x41, 0x24, 0x79, 0x18, 0x40, 0x0B, 5,    5, 10, 20};
     EXPECT_EQ(block.Header, twoTones);
 
     // A long tone: the second tone and its divider are 0.
     view.format = 13;  // "Long B"
-    StoreTwoToneHeader(view, block.Header);
+    StoreTwoToneHeader(view, loaded, block.Header);
     EXPECT_EQ(std::vector<uint8_t>(block.Header.begin(), block.Header.begin() + 9),
               (std::vector<uint8_t>{0x24, 0x41, 0, 0, 13, 0x14, 0x33, 0, 0}));
+
+    // Only what changed is stored: the defaults' second divider (52, where the rule gives 51)
+    // stays while the format and its tones stay, also when a tone outside the format changes.
+    ResetTwoToneDefaults(block);
+    const std::array<uint8_t, 24> defaults = block.Header;
+    StoreTwoToneHeader(loaded, loaded, block.Header);
+    EXPECT_EQ(block.Header, defaults);
+    view = loaded;
+    view.tones[3] = 1000;
+    StoreTwoToneHeader(view, loaded, block.Header);
+    EXPECT_EQ(std::vector<uint8_t>(block.Header.begin(), block.Header.begin() + 12),
+              std::vector<uint8_t>(defaults.begin(), defaults.begin() + 12));
+    EXPECT_EQ(block.Header[18], 0x10);  // 1000.0 Hz, little-endian
+    EXPECT_EQ(block.Header[19], 0x27);
 
     // Bytes outside their lists show as the lists' first items.
     std::array<uint8_t, 24> odd{};
