@@ -110,8 +110,10 @@ void FrmCommuBook::ShowBookData()
     }
     // An open cell editor shows the cell as it is now, so that it does not bring back the
     // text it had before.
-    if (CurBookEditCol == kBookCallIdColumn || CurBookEditCol == kBookNameColumn)
-        Text1->setText(MSFlexGrid1->item(CurBookEditRow, CurBookEditCol)->text());
+    if (CurBookEditCol == kBookCallIdColumn || CurBookEditCol == kBookNameColumn) {
+        cellFilled_ = MSFlexGrid1->item(CurBookEditRow, CurBookEditCol)->text();
+        Text1->setText(cellFilled_);
+    }
 }
 
 void FrmCommuBook::enterCell(int row, int column)
@@ -133,6 +135,7 @@ void FrmCommuBook::enterCell(int row, int column)
     Text1->setMaxLength(std::max(limit, static_cast<int>(text.size())));
     SetCharSet(Text1, column == kBookCallIdColumn ? CharSet::Digits : CharSet::BookName);
     Text1->setText(text);
+    cellFilled_ = text;
     Text1->setGeometry(MSFlexGrid1->visualItemRect(MSFlexGrid1->item(row, column)));
     Text1->show();
     Text1->setFocus();
@@ -141,6 +144,9 @@ void FrmCommuBook::enterCell(int row, int column)
 void FrmCommuBook::CommitBookEdit()
 {
     if (CurBookEditRow < 0 || (CurBookEditCol != kBookCallIdColumn && CurBookEditCol != kBookNameColumn))
+        return;
+    // A cell left as it was filled keeps every stored byte of its entry.
+    if (Text1->text() == cellFilled_)
         return;
     CommuBookEntry& entry = WorkingBook[static_cast<std::size_t>(CurBookEditRow)];
     const std::string shown = tq8615::CommitBookEdit(entry, CurBookEditCol, Text1->text().toStdString());

@@ -40,6 +40,7 @@ private:
     AppContext& ctx_;
     int CurBookEditRow = -1;
     int CurBookEditCol = -1;
+    QString cellFilled_;  // the open cell editor's text as it was filled
     bool ready_ = false;
 };
 
