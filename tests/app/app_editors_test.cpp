@@ -348,6 +348,48 @@ private Q_SLOTS:
         QCOMPARE(TrimmedText(ChannelOf(h.doc().Model, 9).ChannelName.raw()), std::string("AB"));
     }
 
+    // A channel with reverse on and squelch mode 1, opened and closed with OK, saved, opened
+    // again and written, holds squelch mode 1 in the radio.
+    void untouchedChannelReachesTheRadio()
+    {
+        QTemporaryDir folder;
+        const QString memory = folder.filePath(QStringLiteral("radio.bin"));
+        test::RadioSimProcess sim({QStringLiteral("--unpaced"), QStringLiteral("--memory"), memory});
+        QVERIFY(sim.started());
+        Harness h;
+        frmMain& w = *h.window;
+        w.show();
+        h.ctx->comPort = sim.path();
+        ChannelRecord& r = ChannelOf(h.doc().Model, 1);
+        r.Reverse = 1;
+        r.EncodeType = kSubAudioCtcss;
+        r.EncodeCtcss = 12;
+        r.DecodeType = kSubAudioOff;
+        r.SquelchMode = 1;
+        h.ctx->CurrentChannel = 1;
+        {
+            FrmCHEdit editor(*h.ctx);
+            editor.show();
+            QApplication::setActiveWindow(&editor);
+            QVERIFY(QTest::qWaitForWindowActive(&editor));
+            QTest::mouseClick(Child<QPushButton>(editor, "CommandOK"), Qt::LeftButton);
+            QVERIFY(!editor.isVisible());
+        }
+        CollectingSink sink;
+        const std::filesystem::path file = folder.filePath(QStringLiteral("reverse.dat")).toStdString();
+        QVERIFY(h.doc().SaveDataFile(file, sink));
+        QVERIFY(h.doc().OpenDataFile(file, sink));
+        h.boxes.answers = {Answer::Ok, Answer::Ok};
+        Child<QAction>(w, "TCommWrite")->trigger();
+        QVERIFY(WaitForIdle(w));
+        QCOMPARE(h.boxes.texts().last(), h.ctx->language.text(BuiltinText::WrittenAndVerified));
+        QFile radio(memory);
+        QVERIFY(radio.open(QIODevice::ReadOnly));
+        const QByteArray bytes = radio.readAll();
+        QCOMPARE(bytes.size(), qsizetype{kImageSize});
+        QCOMPARE(int(bytes.at(ChannelSlotAddress(1) + 18)), 1);
+    }
+
 private:
     static void CreateChannel9ByKeyboard(Harness& h)
     {

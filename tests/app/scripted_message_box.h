@@ -10,16 +10,17 @@ namespace tq8615::app {
 class ScriptedMessageBox : public MessageBoxInterface {
 public:
     struct Shown {
+        QWidget* parent;
         Icon icon;
         QString title;
         QString text;
         Buttons buttons;
     };
 
-    Answer ask(QWidget*, Icon icon, const QString& title, const QString& text,
+    Answer ask(QWidget* parent, Icon icon, const QString& title, const QString& text,
                Buttons buttons) override
     {
-        shown.append({icon, title, text, buttons});
+        shown.append({parent, icon, title, text, buttons});
         if (!answers.isEmpty())
             return answers.takeFirst();
         // Unscripted: the harmless answer of each kind of box.
