@@ -183,6 +183,8 @@ public:
                 SetElements(r, f, *elements);
                 if (channel)
                     channelFields_[{channel, std::string(f.name)}] = {value->Mark(), value->Scalar(), value->Tag() == "!stored"};
+            } else if (channel) {
+                unchecked_.insert(channel);
             }
         }
     }
@@ -200,6 +202,8 @@ public:
             const auto n = NumberOfKey(key);
             const YAML::Mark mark = node.shown->keyMark(key).value_or(node.fileOnly->keyMark(key).value_or(YAML::Mark::null_mark()));
             if (!n || *n < 1 || *n > static_cast<int>(Size)) {
+                node.shown->take(key);
+                node.fileOnly->take(key);
                 problems_.push_back(At(mark, "'" + key + "' in " + node.shown->where() + " is not an entry number 1.."
                                                  + std::to_string(Size)));
                 continue;
@@ -229,6 +233,7 @@ public:
             const YAML::Mark mark = *list.shown->keyMark(key);
             const auto n = ChannelOfKey(key);
             if (!n) {
+                list.shown->take(key);
                 problems_.push_back(At(mark, "'" + key + "' is not a channel (1..200, VFO1, VFO2, RT)"));
                 continue;
             }
@@ -241,8 +246,10 @@ public:
             ChannelRecord r = DefaultChannel(*n);
             const bool hasFrequency = entry.shown->keyMark("rx_freq").has_value();
             record(entry, r, r, kChannelFields, [n](const ChannelField& f) { return ChannelPlace(f, *n); }, *n);
-            if (!hasFrequency)
+            if (!hasFrequency) {
                 problems_.push_back(At(mark, "channel " + ChannelKey(*n) + " has no rx_freq"));
+                unchecked_.insert(*n);
+            }
             channelMarks_[*n] = mark;
             m.AppendChannel(r);
         }
@@ -284,20 +291,18 @@ private:
         const std::string tag = value.Tag();
         std::string problem;
         std::vector<std::string> list;
-        if (value.IsNull())
-            problem = name + " has no value";
-        else if (tag != "?" && tag != "!" && tag != "!stored")
+        if (!tag.empty() && tag != "?" && tag != "!" && tag != "!stored")
             problem = name + " has the tag " + tag + "; only !stored is known";
-        else if (info.form == FieldForm::Numbers && !value.IsSequence())
+        else if (info.form == FieldForm::Numbers && !value.IsSequence() && !value.IsNull())
             problem = name + " must be a list of " + std::to_string(info.count) + " numbers, like [0, 0]";
-        else if (info.form != FieldForm::Numbers && !value.IsScalar())
+        else if (info.form != FieldForm::Numbers && !value.IsScalar() && !value.IsNull())
             problem = name + " must be a single value";
         if (problem.empty() && value.IsSequence())
             for (const auto& e : value)
                 list.push_back(e.Scalar());
         ReadResult result;
         if (problem.empty())
-            result = ReadFieldValue(info, value.Scalar(), list, tag == "!stored", context_);
+            result = ReadFieldValue(info, value.Scalar(), list, {tag == "!stored", value.IsNull()}, context_);
         if (problem.empty())
             problem = result.error;
         if (!problem.empty()) {
@@ -313,6 +318,8 @@ private:
     void checkChannels(const EditingModel& m)
     {
         for (const ChannelFault& fault : CheckChannelsForWrite(m, m.Band)) {
+            if (unchecked_.contains(fault.channel))  // its problem is reported already
+                continue;
             const auto place = channelFields_.find({fault.channel, fault.field});
             const int index = m.FindChannel(fault.channel);
             const auto outside = FieldsOutsideSlot(m.ChannelList[static_cast<std::size_t>(index)]);
@@ -339,6 +346,7 @@ private:
     Node root_{};
     std::map<std::pair<int, std::string>, FieldPlace> channelFields_;
     std::map<int, YAML::Mark> channelMarks_;
+    std::set<int> unchecked_;  // channels with a field that could not be read
 };
 
 // The first line names the program and the format; a text of another format is not read.

@@ -59,6 +59,8 @@ void Emit(YAML::Emitter& out, const OutNode& node)
         for (const std::string& e : node.value.list)
             out << e;
         out << YAML::EndSeq;
+    } else if (node.isValue && node.value.none) {
+        out << YAML::Null;
     } else if (node.isValue) {
         if (node.value.stored)
             out << YAML::LocalTag("stored");

@@ -231,11 +231,14 @@ std::vector<std::string> ItemTexts(const ItemList& items, std::string_view field
         for (int i = 0; i < items.count; ++i)
             texts.push_back(key(i));
         break;
-    case ItemKind::OffThenNumbers:
+    case ItemKind::OffThenNumbers: {
+        // An item whose unit has no text has no name: its value is written as a number.
+        const std::string unit = items.keys[1] == TextKey{} ? "" : key(1);
         texts.push_back(key(0));
         for (int n = 1; n < items.count; ++n)
-            texts.push_back(std::to_string(n) + (items.keys[1] == TextKey{} ? "" : key(1)));
+            texts.push_back(items.keys[1] != TextKey{} && unit.empty() ? "" : std::to_string(n) + unit);
         break;
+    }
     case ItemKind::Numbers:
         for (int i = 0; i < items.count; ++i)
             texts.push_back(std::to_string(items.first + i));
@@ -250,7 +253,7 @@ std::vector<std::string> ItemTexts(const ItemList& items, std::string_view field
         break;
     case ItemKind::NumbersThenKey:
         for (int i = 1; i <= items.count; ++i)
-            texts.push_back(std::to_string(items.first * i) + " " + key(0));
+            texts.push_back(key(0).empty() ? "" : std::to_string(items.first * i) + " " + key(0));
         break;
     }
     return texts;
@@ -294,6 +297,8 @@ WrittenValue WriteFieldValue(const FieldInfo& f, const std::vector<int>& element
     case FieldForm::Frequency:
     case FieldForm::Text: {
         const std::string bytes = Characters(elements);
+        if (bytes.find_first_not_of('\0') == std::string::npos)
+            return {{}, {}, false, true};
         if (f.form == FieldForm::Frequency && IsDecimalDigits(bytes) && !refused)
             return Readable(FrequencyText(bytes));
         const std::string shown = bytes.substr(0, bytes.find('\0'));
@@ -313,11 +318,19 @@ WrittenValue WriteFieldValue(const FieldInfo& f, const std::vector<int>& element
     return stored;
 }
 
-ReadResult ReadFieldValue(const FieldInfo& f, std::string_view text, const std::vector<std::string>& list, bool stored,
+ReadResult ReadFieldValue(const FieldInfo& f, std::string_view text, const std::vector<std::string>& list, ValueTag tag,
                           const FieldTextContext& c)
 {
     const std::string name = TextName(f.name);
+    const bool stored = tag.stored;
     ReadResult out;
+    if (tag.none) {
+        if (f.form == FieldForm::Text || f.form == FieldForm::Frequency)
+            out.elements.assign(static_cast<std::size_t>(f.count), 0);
+        else
+            out.error = name + " has no value";
+        return out;
+    }
     switch (f.form) {
     case FieldForm::Frequency:
     case FieldForm::Text: {

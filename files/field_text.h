@@ -82,6 +82,7 @@ struct WrittenValue {
     std::string text;               // a scalar
     std::vector<std::string> list;  // the elements of a Numbers field
     bool stored = false;
+    bool none = false;  // a text never set (all NULs), written as YAML's null "~"
 };
 
 // `refused`: the write check refuses the value, so it goes out in its stored form.
@@ -93,9 +94,15 @@ struct ReadResult {
     std::string error;  // why the value cannot be taken, naming the field; empty when it can
 };
 
-// Reads a scalar (`list` for a Numbers field); `stored` when it was tagged so.
+// How a value was written in the text.
+struct ValueTag {
+    bool stored = false;  // tagged !stored
+    bool none = false;    // null: "~" or nothing
+};
+
+// Reads a scalar (`list` for a Numbers field).
 ReadResult ReadFieldValue(const FieldInfo& f, std::string_view text, const std::vector<std::string>& list,
-                          bool stored, const FieldTextContext& context);
+                          ValueTag tag, const FieldTextContext& context);
 
 // Bytes as characters U+0000..U+00FF in UTF-8, and back; nullopt for a character above U+00FF
 // or text that is not UTF-8.
