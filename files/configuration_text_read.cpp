@@ -167,6 +167,7 @@ public:
     void record(Node node, Record& r, const Record&, const std::array<Field<Record>, N>& table, PlaceFn place,
                 int channel = 0)
     {
+        std::vector<std::string> missing;
         for (const auto& f : table) {
             const Place p = place(f);
             if (p == Place::Skip)
@@ -175,7 +176,7 @@ public:
             const auto value = (p == Place::Shown ? node.shown : node.fileOnly)->take(name);
             if (!value) {
                 if (p == Place::Shown && node.noteMissing)
-                    notes_.push_back(node.shown->where() + " has no " + name + ": it keeps its default");
+                    missing.push_back(name);
                 continue;
             }
             const FieldInfo info = InfoOf(f);
@@ -187,6 +188,7 @@ public:
                 unchecked_.insert(channel);
             }
         }
+        noteMissing(node.shown->where(), missing);
     }
 
     template <typename Record, std::size_t Size, std::size_t N, typename PlaceFn>
@@ -285,6 +287,20 @@ public:
     }
 
 private:
+    // One note a record, naming the first fields it lacks.
+    void noteMissing(const std::string& where, const std::vector<std::string>& missing)
+    {
+        constexpr std::size_t kNamed = 3;
+        if (missing.empty())
+            return;
+        std::string names;
+        for (std::size_t i = 0; i < missing.size() && i < kNamed; ++i)
+            names += (i ? ", " : "") + missing[i];
+        if (missing.size() > kNamed)
+            names += " and " + std::to_string(missing.size() - kNamed) + " more";
+        notes_.push_back(where + " has no " + names + ": " + (missing.size() == 1 ? "it keeps its default" : "they keep their defaults"));
+    }
+
     std::optional<std::vector<int>> read(const YAML::Node& value, const FieldInfo& info)
     {
         const std::string name = TextName(info.name);
