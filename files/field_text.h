@@ -5,6 +5,7 @@
 // check refuses, a text whose padding is not the usual one) is written in its stored form,
 // tagged "!stored", and read back exactly.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
