@@ -2,6 +2,7 @@
 
 #include "app_context.h"
 #include "channel_list_commands.h"
+#include "configuration_text_commands.h"
 #include "channel_print.h"
 #include "channel_range_commands.h"
 #include "dialog_util.h"
@@ -115,6 +116,8 @@ void frmMain::buildMenus()
     mnuFileExportCsv = mnuFile->addAction(QString());
     mnuFileExportCsv->setObjectName(QStringLiteral("mnuFileExportCsv"));
     command(mnuFileExportCsv, &frmMain::mnuFileExportCsv_Click);
+    command(addItem(mnuFile, QStringLiteral("mnuFileExportText"), TextKey::MenuFileExportText), &frmMain::mnuFileExportText_Click);
+    command(addItem(mnuFile, QStringLiteral("mnuFileImportText"), TextKey::MenuFileImportText), &frmMain::mnuFileImportText_Click);
     mnuFilePrint = mnuFile->addAction(QString());
     mnuFilePrint->setObjectName(QStringLiteral("mnuFilePrint"));
     mnuFilePrint->setShortcut(QKeySequence::Print);
@@ -594,6 +597,18 @@ void frmMain::mnuFileImportCsv_Click()
 }
 
 void frmMain::mnuFileExportCsv_Click() { ExportChannelList(ctx_, this, history_.startFolder(currentFile())); }
+
+void frmMain::mnuFileExportText_Click() { ExportConfigurationText(ctx_, this, history_.startFolder(currentFile())); }
+
+// The text replaces the model as a whole, band plan included: one step of Undo.
+void frmMain::mnuFileImportText_Click()
+{
+    if (runActive())
+        return;
+    pendingCommand_ = StripMnemonic(ctx_.language.LangText(TextKey::MenuFileImportText));
+    if (ImportConfigurationText(ctx_, this, history_.startFolder(currentFile())))
+        LoadShowTree();
+}
 
 void frmMain::mnuFilePrint_Click()
 {

@@ -56,6 +56,8 @@ public:
     bool mnuFileSaveAs_Click();
     void mnuFileImportCsv_Click();
     void mnuFileExportCsv_Click();
+    void mnuFileExportText_Click();
+    void mnuFileImportText_Click();
     void mnuFilePrint_Click();
     void mnuFileExit_Click();
     void MnuModelInfo_Click();

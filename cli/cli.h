@@ -67,5 +67,8 @@ Command CsvCommand();
 Command CloneCommand();
 // The communication book as a book file (cmd_book.cpp).
 Command BookCommand();
+// The whole configuration as a YAML text and back (cmd_export.cpp, cmd_import.cpp).
+Command ExportCommand();
+Command ImportCommand();
 
 }  // namespace tq8615::cli

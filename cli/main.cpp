@@ -11,7 +11,7 @@ std::vector<Command> Commands()
 {
     return {NewCommand(),   EncodeCommand(), DecodeCommand(), ShowCommand(),  DiffCommand(),
             ReadCommand(),  WriteCommand(),  CloneCommand(),  InfoCommand(),  CsvCommand(),
-            BookCommand(),
+            BookCommand(),  ExportCommand(), ImportCommand(),
             EpmCommand()};
 }
 

@@ -1,5 +1,6 @@
 #include "files/configuration_compare.h"
 
+#include "files/configuration_text.h"
 #include "files/document.h"
 
 #include <fstream>
@@ -28,15 +29,8 @@ bool IsRadioImageFile(const std::filesystem::path& path)
     return std::filesystem::file_size(path, ec) == kImageSize && !ec;
 }
 
-std::optional<Configuration> LoadConfiguration(const std::filesystem::path& path, int imageBand,
-                                               const std::filesystem::path& programFolder, MessageSink& sink)
+std::optional<RadioImage> ReadRadioImageFile(const std::filesystem::path& path, MessageSink& sink)
 {
-    if (!IsRadioImageFile(path)) {
-        Document doc(programFolder);
-        if (!doc.OpenDataFile(path, sink))
-            return std::nullopt;
-        return Configuration{doc.Model, false};
-    }
     RadioImage image;
     std::ifstream file(path, std::ios::binary);
     file.read(reinterpret_cast<char*>(image.bytes().data()), kImageSize);
@@ -44,7 +38,30 @@ std::optional<Configuration> LoadConfiguration(const std::filesystem::path& path
         sink.show(FileErrorMessage(path.string(), "cannot be read"));
         return std::nullopt;
     }
-    return Configuration{DecodeAsRead(image, imageBand), true};
+    return image;
+}
+
+std::optional<Configuration> LoadConfiguration(const std::filesystem::path& path, int imageBand,
+                                               const std::filesystem::path& programFolder, MessageSink& sink)
+{
+    if (IsRadioImageFile(path)) {
+        auto image = ReadRadioImageFile(path, sink);
+        if (!image)
+            return std::nullopt;
+        return Configuration{DecodeAsRead(*image, imageBand), true};
+    }
+    if (IsConfigurationTextFile(path)) {
+        const TextReadResult text = ReadConfigurationTextFile(path, EnglishLanguageFile(programFolder));
+        for (const std::string& problem : text.problems)
+            sink.show(Message::Fixed(path.string() + ": " + problem, Message::Icon::Error));
+        if (!text.file)
+            return std::nullopt;
+        return Configuration{ModelOfDataFile(*text.file), false};
+    }
+    Document doc(programFolder);
+    if (!doc.OpenDataFile(path, sink))
+        return std::nullopt;
+    return Configuration{doc.Model, false};
 }
 
 std::optional<EditingModel> AsWrittenToRadio(const EditingModel& model, MessageSink& sink)

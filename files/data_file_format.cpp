@@ -1,8 +1,10 @@
 #include "files/data_file_format.h"
 #include "model/channel_fields.h"
 #include "model/dtmf_fields.h"
+#include "model/file_only_fields.h"
 #include "model/five_tone_fields.h"
 #include "model/option_fields.h"
+#include "model/two_tone_fields.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -74,17 +76,17 @@ void VisitFields(Io& io, Record& r, const std::array<Field<std::remove_const_t<R
 template <typename Io, typename Dtmf>
 void VisitDtmf(Io& io, Dtmf& d)
 {
-    for (auto& code : d.DtmfCodes) { io(code.Digits); io(code.DigitCount); }
-    for (auto* code : {&d.DtmfPttIdBegin, &d.DtmfPttIdEnd}) { io(code->Digits); io(code->DigitCount); }
-    for (auto* code : {&d.KillCode, &d.StunCode}) { io(code->Digits); io(code->DigitCount); }
+    for (auto& code : d.DtmfCodes) VisitFields(io, code, kDtmfCodeFields<24>);
+    for (auto* code : {&d.DtmfPttIdBegin, &d.DtmfPttIdEnd}) VisitFields(io, *code, kDtmfCodeFields<24>);
+    for (auto* code : {&d.KillCode, &d.StunCode}) VisitFields(io, *code, kDtmfCodeFields<14>);
     VisitFields(io, d, kDtmfFields);
 }
 
 template <typename Io, typename TwoTone>
 void VisitTwoTone(Io& io, TwoTone& t)
 {
-    io(t.Header);
-    for (auto& e : t.Entries) { io(e.Flag); io(e.Tones); io(e.Name); }
+    VisitFields(io, t, kTwoToneHeaderFields);
+    for (auto& e : t.Entries) VisitFields(io, e, kTwoToneEntryFields);
 }
 
 template <typename Io, typename FiveTone>
@@ -127,9 +129,9 @@ template <typename Io, typename Model>
 void VisitDataRecordTail(Io& io, Model& m)
 {
     io(m.UnusedWord);
-    for (auto& e : m.FrequencyList) { io(e.Number); io(e.Flag); io(e.Text); io(e.InUse); }
+    for (auto& e : m.FrequencyList) VisitFields(io, e, kFrequencyListFields);
     ExpectOffset(io, DataRecordOffset::CommuBook);
-    for (auto& e : m.Book) { io(e.EntryNumber); io(e.CallId); io(e.Name); }
+    for (auto& e : m.Book) VisitFields(io, e, kCommuBookFields);
     io(m.ToneTips);
     ExpectOffset(io, kDataRecordSize);
 }
@@ -144,7 +146,21 @@ std::string StoredText(const DataFileBytes& file, std::size_t at, std::size_t le
     return TrimmedText(std::string_view(reinterpret_cast<const char*>(file.data()) + at, length));
 }
 
+void PutText(DataFileBytes& file, std::size_t at, std::string_view text, std::size_t width)
+{
+    for (std::size_t i = 0; i < width; ++i)
+        file[at + i] = static_cast<uint8_t>(i < text.size() ? text[i] : ' ');
+}
+
 }  // namespace
+
+void WriteHeader(DataFileBytes& file, int bandPlanIndex)
+{
+    PutText(file, DataRecordOffset::ModelName, kModelName, 8);
+    file[DataRecordOffset::BandPlanIndex] = static_cast<uint8_t>(bandPlanIndex & 0xFF);
+    file[DataRecordOffset::BandPlanIndex + 1] = static_cast<uint8_t>((bandPlanIndex >> 8) & 0xFF);
+    PutText(file, DataRecordOffset::Version, kFormatVersion, 4);
+}
 
 void WriteDataRecord(const EditingModel& model, DataFileBytes& file)
 {
@@ -182,6 +198,16 @@ void ReadModel(const DataFileBytes& file, EditingModel& model)
         VisitFields(cr, model.ChannelList[static_cast<std::size_t>(i)], kChannelFields);
         ExpectOffset(cr, kDataRecordSize + kChannelRecordSize * static_cast<std::size_t>(i + 1));
     }
+}
+
+EditingModel ModelOfDataFile(const DataFileBytes& file)
+{
+    EditingModel model;
+    model.ModelName = StoredModelName(file);
+    model.Version = StoredVersion(file);
+    SelectBandPlan(model.Band, StoredBandPlanIndex(file));
+    ReadModel(file, model);
+    return model;
 }
 
 }  // namespace tq8615

@@ -26,6 +26,9 @@ constexpr std::size_t ModelName = 0, BandPlanIndex = 8, Version = 10, Dtmf = 14,
                       CommuBook = 8364, ToneTips = 10156;
 }
 
+// Writes the model name, the band and the version as the program writes them.
+void WriteHeader(DataFileBytes& file, int bandPlanIndex);
+
 // Writes the data record of the model (the model name, version and band as they stand
 // in the bytes given) and the channel entries 0..ChannelCount-1; other entries stay.
 void WriteDataRecord(const EditingModel& model, DataFileBytes& file);
@@ -39,5 +42,7 @@ int StoredChannelCount(const DataFileBytes& file);
 
 // Reads every record of the model from the file (the channel count clamped to 0..203).
 void ReadModel(const DataFileBytes& file, EditingModel& model);
+// A model of the file alone: its header, its band plan and every record.
+EditingModel ModelOfDataFile(const DataFileBytes& file);
 
 }  // namespace tq8615

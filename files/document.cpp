@@ -7,24 +7,6 @@
 #include <system_error>
 
 namespace tq8615 {
-namespace {
-
-void PutText(DataFileBytes& file, std::size_t at, std::string_view text, std::size_t width)
-{
-    for (std::size_t i = 0; i < width; ++i)
-        file[at + i] = static_cast<uint8_t>(i < text.size() ? text[i] : ' ');
-}
-
-void PutHeader(DataFileBytes& file, std::string_view modelName, int band, std::string_view version)
-{
-    PutText(file, DataRecordOffset::ModelName, modelName, 8);
-    file[DataRecordOffset::BandPlanIndex] = static_cast<uint8_t>(band & 0xFF);
-    file[DataRecordOffset::BandPlanIndex + 1] = static_cast<uint8_t>((band >> 8) & 0xFF);
-    PutText(file, DataRecordOffset::Version, version, 4);
-}
-
-}  // namespace
-
 bool ReadDataFileBytes(const std::filesystem::path& path, DataFileBytes& bytes)
 {
     std::error_code ec;
@@ -40,7 +22,7 @@ Document::Document(std::filesystem::path programFolder) : programFolder_(std::mo
 DataFileBytes Document::SnapshotOfModel() const
 {
     DataFileBytes bytes = snapshot_;
-    PutHeader(bytes, kModelName, Model.Band.BandPlanIndex, kFormatVersion);
+    WriteHeader(bytes, Model.Band.BandPlanIndex);
     WriteDataRecord(Model, bytes);
     WriteChannelEntries(Model, bytes);
     return bytes;
@@ -83,7 +65,7 @@ void Document::LoadDefaultFile(const std::filesystem::path& path)
         TakeSnapshot();  // the built-in defaults stand
         return;
     }
-    PutHeader(bytes, kModelName, Model.Band.BandPlanIndex, kFormatVersion);
+    WriteHeader(bytes, Model.Band.BandPlanIndex);
     snapshot_ = bytes;
     RestoreSnapshot();
     // The defaults come on top of the file's channels, but never as a second entry of a

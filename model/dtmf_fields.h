@@ -36,4 +36,26 @@ inline constexpr std::array kDtmfFields = {
 };
 static_assert(TilesFile(kDtmfFields, kDtmfCodesFileSize, kDtmfFileBlockSize));
 
+// A DTMF code: its digits (E for "*", F for "#") and their count, in a 16-byte image slot.
+template <std::size_t N>
+inline constexpr std::array kDtmfCodeFields = {
+    Field<DtmfCode<N>>{"Digits", Value<&DtmfCode<N>::Digits>(), 0, OwnRule(0)},
+    Field<DtmfCode<N>>{"DigitCount", Value<&DtmfCode<N>::DigitCount>(), static_cast<int>(N), OwnRule(0), {0, 16}},
+};
+static_assert(TilesFile(kDtmfCodeFields<24>, 0, 26));
+static_assert(TilesFile(kDtmfCodeFields<14>, 0, 16));
+
+// A communication book entry: 14 bytes in the data file; the identity and the name in the
+// two halves of the book's image area.
+constexpr int kCommuBookFileEntrySize = 14;
+
+using CommuBookField = Field<CommuBookEntry>;
+
+inline constexpr std::array kCommuBookFields = {
+    CommuBookField{"EntryNumber", Value<&CommuBookEntry::EntryNumber>(), 0, NotInImage(), {0, kCommuBookSize - 1}},
+    CommuBookField{"CallId", Value<&CommuBookEntry::CallId>(), 2, OwnRule(kCommuBookIds)},
+    CommuBookField{"Name", Value<&CommuBookEntry::Name>(), 7, OwnRule(kCommuBookNames)},
+};
+static_assert(TilesFile(kCommuBookFields, 0, kCommuBookFileEntrySize));
+
 }  // namespace tq8615

@@ -23,6 +23,8 @@ enum class TextSection { Other, Msg, Option };
     X(MenuFileSave, Other, 1003) \
     X(MenuFileSaveAs, Other, 1004) \
     X(MenuFileExit, Other, 1006) \
+    X(MenuFileExportText, Other, 1007) \
+    X(MenuFileImportText, Other, 1008) \
     X(MenuEdit, Other, 1010) \
     X(MenuEditChannel, Other, 1011) \
     X(MenuView, Other, 1020) \

@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-serialport-dev libgl-dev qt6-translations-l10n
   libgtest-dev
+  libyaml-cpp-dev
   fonts-wqy-microhei
   xvfb xauth x11-utils
   qt6-svg-dev

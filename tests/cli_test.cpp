@@ -248,6 +248,41 @@ TEST(Cli, Diff)
     EXPECT_NE(changed.output.find("\n1 difference\n"), std::string::npos) << changed.output;
 }
 
+// A data file and a radio image go out as texts and come back as data files; a text with a
+// problem is refused with its line and writes nothing; diff compares texts with the others.
+TEST(Cli, ConfigurationTextOutAndIn)
+{
+    TempDir dir;
+    Document doc;
+    doc.Model = test::RichModel(0);
+    CollectingSink sink;
+    ASSERT_TRUE(doc.SaveDataFile(dir / "a.dat", sink));
+    ASSERT_EQ(RunCli("encode " + Q(dir / "a.dat") + " -o " + Q(dir / "a.bin")).status, 0);
+
+    Result r = RunCli("export " + Q(dir / "a.dat") + " -o " + Q(dir / "a.yaml"));
+    ASSERT_EQ(r.status, 0) << r.output;
+    r = RunCli("import " + Q(dir / "a.yaml") + " -o " + Q(dir / "b.dat"));
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(ReadAll(dir / "b.dat"), ReadAll(dir / "a.dat"));
+    EXPECT_EQ(RunCli("diff " + Q(dir / "a.yaml") + " " + Q(dir / "a.dat")).output, "equal\n");
+
+    r = RunCli("export " + Q(dir / "a.bin") + " --band 0 -o " + Q(dir / "image.yaml"));
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(ReadAll(dir / "image.yaml").find("  band_plan: 0\n"), std::string::npos);
+    EXPECT_EQ(RunCli("diff " + Q(dir / "image.yaml") + " " + Q(dir / "a.bin") + " --band 0").output, "equal\n");
+
+    std::string text = ReadAll(dir / "a.yaml");
+    text.replace(text.find("    power: "), 10, "    power: Hi\n    x: ");
+    test::WriteAll(dir / "bad.yaml", text);
+    r = RunCli("import " + Q(dir / "bad.yaml") + " -o " + Q(dir / "c.dat"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.output.find(": line 13, column 12: power 'Hi' is not one of High, Middle, Low\n"), std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find(": line 14, column 5: unknown key 'x' in channels 1\n"), std::string::npos) << r.output;
+    EXPECT_FALSE(std::filesystem::exists(dir / "c.dat"));
+    EXPECT_EQ(RunCli("diff " + Q(dir / "bad.yaml") + " " + Q(dir / "a.dat")).status, 2);
+}
+
 // A book travels from one data file to another through a book file; a bad book file
 // changes nothing.
 TEST(Cli, BookExportAndImport)
