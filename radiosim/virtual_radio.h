@@ -50,6 +50,8 @@ public:
     // A plausible production and dealer area for the given band, with this radio's serial
     // number.
     void fillSampleInfo();
+    // Numbers the radio (and so its serial number) from `number`: the radios of a fleet apart.
+    void startAs(int number) { radioNumber_ = number; }
 
     // Switched off, the radio neither answers nor echoes (the cable goes with it).
     bool poweredOn() const { return on_; }

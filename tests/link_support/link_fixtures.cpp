@@ -170,6 +170,8 @@ void WireRadio(FakePort& port, sim::VirtualRadio& radio)
 
 RadioSimProcess::RadioSimProcess(QStringList arguments)
 {
+    const qsizetype radios = arguments.indexOf(QStringLiteral("--radios"));
+    const int count = radios >= 0 && radios + 1 < arguments.size() ? arguments[radios + 1].toInt() : 1;
     arguments << QStringLiteral("--watch-stdin");
     process_.setProgram(QStringLiteral(TQ8615_RADIOSIM));
     process_.setArguments(arguments);
@@ -179,10 +181,14 @@ RadioSimProcess::RadioSimProcess(QStringList arguments)
         return;
     QElapsedTimer clock;
     clock.start();
-    while (!process_.canReadLine() && clock.elapsed() < 5000)
-        process_.waitForReadyRead(100);
-    if (process_.canReadLine())
-        path_ = QString::fromLocal8Bit(process_.readLine()).trimmed();
+    while (paths_.size() < count && clock.elapsed() < 5000) {
+        if (process_.canReadLine())
+            paths_ << QString::fromLocal8Bit(process_.readLine()).trimmed();
+        else
+            process_.waitForReadyRead(100);
+    }
+    if (paths_.size() == count)
+        path_ = paths_.front();
 }
 
 RadioSimProcess::~RadioSimProcess()

@@ -119,6 +119,8 @@ public:
     ~RadioSimProcess();
     bool started() const { return !path_.isEmpty(); }
     QString path() const { return path_; }
+    // Every radio's terminal, with --radios N.
+    QStringList paths() const { return paths_; }
     // Stops the program now (like pulling the cable) and waits for it to end.
     void kill();
     // Sends a signal: SIGUSR1 switches the radio off, SIGUSR2 on as the next radio.
@@ -127,6 +129,7 @@ public:
 private:
     QProcess process_;
     QString path_;
+    QStringList paths_;
 };
 
 }  // namespace tq8615::test
