@@ -92,18 +92,18 @@ void FleetCommands::mnuFileCompare_Click()
 
 void FleetCommands::MnuProClone_Click()
 {
-    FleetLoop* loop = radio_.prepareFleet(ctx_.comPort);
-    if (!loop)
+    if (radio_.isActive())
         return;
-    auto start = [this, loop](int count) {
-        if (loop->isRunning())
-            return false;
-        loop->start([this] { return WriteRequestFor(ctx_.document.Model); }, writeOptions(), count);
-        return true;
-    };
-    FrmClone window(ctx_.language, *loop, start, QString::fromStdString(DefaultFleetLog().string()), window_);
+    FrmClone::Setup setup;
+    setup.listPorts = ctx_.listPorts;
+    setup.preferredPort = ctx_.comPort;
+    setup.makeTransport = radio_.makeTransport;
+    setup.request = [this] { return WriteRequestFor(ctx_.document.Model); };
+    setup.writeOptions = [this] { return writeOptions(); };
+    setup.password = radio_.enteredPassword();
+    setup.logFile = QString::fromStdString(DefaultFleetLog().string());
+    FrmClone window(ctx_.language, std::move(setup), window_);
     ctx_.dialogs.run(window);
-    loop->stop();
 }
 
 }  // namespace tq8615::app

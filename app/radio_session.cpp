@@ -1,6 +1,5 @@
 #include "radio_session.h"
 
-#include "link/fleet_loop.h"
 #include "link/model_link.h"
 #include "link/programming_run.h"
 #include "link/serial_transport.h"
@@ -18,7 +17,7 @@ RadioSession::~RadioSession() = default;
 
 bool RadioSession::isActive() const
 {
-    return (run_ && run_->isActive()) || (task_ && task_->isActive()) || (fleet_ && fleet_->isRunning());
+    return (run_ && run_->isActive()) || (task_ && task_->isActive());
 }
 
 bool RadioSession::prepare(const QString& port)
@@ -27,7 +26,6 @@ bool RadioSession::prepare(const QString& port)
         return false;
     if (run_)
         enteredPassword_ = run_->variables().EnteredPassword;
-    fleet_.reset();
     task_.reset();
     run_.reset();
     transport_ = makeTransport(port);
@@ -48,14 +46,7 @@ bool RadioSession::startWrite(const QString& port, EditingModel& model, const Wr
     return prepare(port) && task_->start(WriteRequestFor(model), options);
 }
 
-FleetLoop* RadioSession::prepareFleet(const QString& port)
-{
-    if (!prepare(port))
-        return nullptr;
-    probeLine_ = makeTransport(port);
-    fleet_ = std::make_unique<FleetLoop>(*probeLine_, *task_);
-    return fleet_.get();
-}
+std::string RadioSession::enteredPassword() const { return run_ ? run_->variables().EnteredPassword : enteredPassword_; }
 
 bool RadioSession::startReadEmbeddedInfo(const QString& port)
 {

@@ -13,7 +13,7 @@
 
 #include "link/write_task.h"
 
-namespace tq8615 { class ProgrammingRun; class FleetLoop; }
+namespace tq8615 { class ProgrammingRun; }
 
 namespace tq8615::app {
 
@@ -35,8 +35,8 @@ public:
     // The write with its read-back and backup as `options` say.
     bool startWrite(const QString& port, EditingModel& model, const WriteTaskOptions& options);
     bool startReadEmbeddedInfo(const QString& port);
-    // The loop that writes radio after radio on the port; null while a run is active.
-    FleetLoop* prepareFleet(const QString& port);
+    // The programming password typed for the last run, for the runs of a fleet.
+    std::string enteredPassword() const;
 
 private:
     bool prepare(const QString& port);
@@ -46,8 +46,6 @@ private:
     std::unique_ptr<Transport> transport_;
     std::unique_ptr<ProgrammingRun> run_;
     std::unique_ptr<WriteTask> task_;
-    std::unique_ptr<Transport> probeLine_;
-    std::unique_ptr<FleetLoop> fleet_;
     std::string enteredPassword_;
 };
 

@@ -15,6 +15,12 @@ std::optional<std::string> Args::option(const std::string& name) const
     return it->second;
 }
 
+std::vector<std::string> Args::values(const std::string& name) const
+{
+    auto it = all.find(name);
+    return it == all.end() ? std::vector<std::string>{} : it->second;
+}
+
 std::string ParseArgs(const std::vector<std::string>& words, const std::vector<std::string>& valued, Args& args,
                       const std::vector<std::string>& flags)
 {
@@ -30,6 +36,7 @@ std::string ParseArgs(const std::vector<std::string>& words, const std::vector<s
             if (i + 1 >= words.size())
                 return "option " + w + " needs a value";
             args.options[w] = words[++i];
+            args.all[w].push_back(words[i]);
         } else {
             args.positional.push_back(w);
         }

@@ -15,10 +15,12 @@ namespace tq8615::cli {
 // The words after the subcommand: positional arguments and "--name value" options.
 struct Args {
     std::vector<std::string> positional;
-    std::map<std::string, std::string> options;
+    std::map<std::string, std::string> options;          // the last value of each option
+    std::map<std::string, std::vector<std::string>> all;  // every value, for options given more than once
     bool help = false;
 
     std::optional<std::string> option(const std::string& name) const;
+    std::vector<std::string> values(const std::string& name) const;
     bool flag(const std::string& name) const { return options.contains(name); }
 };
 

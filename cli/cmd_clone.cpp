@@ -1,12 +1,13 @@
 #include "cli/link_cli.h"
 #include "files/document.h"
 #include "files/fleet_log.h"
-#include "link/fleet_loop.h"
+#include "link/fleet_station.h"
 #include "link/model_link.h"
 #include "link/serial_transport.h"
 
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
 #include <iostream>
 
@@ -14,18 +15,44 @@ namespace tq8615::cli {
 
 namespace {
 
-constexpr const char* kUsage = "clone FILE.dat --port PORT [--verify] [--count N] --log LOG.csv [--password TEXT] [--retries N]";
+constexpr const char* kUsage =
+    "clone FILE.dat --port PORT [--port PORT ...] [--verify] [--count N] --log LOG.csv [--password TEXT] [--retries N]";
 
 volatile std::sig_atomic_t stopAsked = 0;
 void OnStop(int) { stopAsked = 1; }
+
+// One port of the fleet, with the terminal as its user.
+struct Port {
+    explicit Port(const std::string& name, int retries)
+        : ui(retries, name),
+          station(QString::fromStdString(name), std::make_unique<SerialPortTransport>(QString::fromStdString(name)),
+                  std::make_unique<SerialPortTransport>(QString::fromStdString(name)), ui)
+    {
+    }
+    TerminalRunUi ui;
+    FleetStation station;
+};
+
+std::optional<int> CountOption(const Args& args)
+{
+    auto n = args.option("--count");
+    if (!n)
+        return 0;  // no limit
+    if (n->empty() || n->size() > 6 || n->find_first_not_of("0123456789") != std::string::npos || std::stoi(*n) < 1) {
+        Fail("--count needs a number of 1 or more");
+        return std::nullopt;
+    }
+    return std::stoi(*n);
+}
 
 }  // namespace
 
 Command CloneCommand()
 {
     return {"clone", kUsage,
-            "write the data file into radio after radio: wait for a radio, write (and verify), log time, serial number, "
-            "result and duration, wait for it to go; Ctrl+C ends between radios",
+            "write the data file into radio after radio, on every port given at once: wait for a radio, write (and "
+            "verify), log time, port, serial number, result and duration, wait for it to go; --count counts the radios "
+            "of all ports; Ctrl+C ends every port between radios",
             {"--port", "--password", "--retries", "--count", "--log"}, [](const Args& args) {
                 auto log = args.option("--log");
                 if (args.positional.size() != 1 || !log || log->empty()) {
@@ -33,15 +60,19 @@ Command CloneCommand()
                     return 2;
                 }
                 auto options = ParseRadioOptions(args);
-                if (!options)
+                const auto count = CountOption(args);
+                if (!options || !count)
                     return 2;
-                int count = 0;  // no limit
-                if (auto n = args.option("--count")) {
-                    if (n->empty() || n->size() > 6 || n->find_first_not_of("0123456789") != std::string::npos
-                        || (count = std::stoi(*n)) < 1) {
-                        Fail("--count needs a number of 1 or more");
+                std::vector<std::string> portNames;
+                for (const std::string& given : args.values("--port")) {
+                    auto port = ResolvePort(given);
+                    if (!port)
+                        return 2;
+                    if (std::find(portNames.begin(), portNames.end(), *port) != portNames.end()) {
+                        Fail("the port " + *port + " is given twice");
                         return 2;
                     }
+                    portNames.push_back(*port);
                 }
                 Document doc(ProgramFolder());
                 StderrSink sink;
@@ -49,39 +80,57 @@ Command CloneCommand()
                     return 1;
                 const auto app = EnsureEventLoop();
 
-                const QString portName = QString::fromStdString(options->port);
-                SerialPortTransport port(portName), probeLine(portName);
-                TerminalRunUi ui(options->retries);
-                RadioImage image;
-                BlockUsageMap usage;
-                ProgrammingRun run(port, ui, image, usage);
-                if (options->password)
-                    run.setEnteredPassword(*options->password);
-                WriteTask task(run, ui, image);
-                FleetLoop loop(probeLine, task);
-
+                // Several ports name themselves in every line; one port talks as before.
+                const bool several = portNames.size() > 1;
+                std::vector<std::unique_ptr<Port>> ports;
+                for (const std::string& name : portNames)
+                    ports.push_back(std::make_unique<Port>(name, options->retries));
+                RadioBudget budget(*count);
                 bool logFailed = false;
-                QObject::connect(&loop, &FleetLoop::waitingForRadio, [&] {
-                    std::cerr << "Waiting for a radio on " << options->port << " (Ctrl+C ends)\n";
-                });
-                QObject::connect(&loop, &FleetLoop::writing, [&](int number) {
-                    ui = TerminalRunUi(options->retries);  // each radio gets the Retry answers anew
-                    std::cerr << "Radio " << number << ": writing\n";
-                });
-                QObject::connect(&loop, &FleetLoop::radioFinished, [&](const FleetRadio& radio) {
-                    const std::string line = FleetLogLine(radio.started, radio.serial, radio.result, radio.seconds);
-                    std::cout << line << std::flush;
-                    std::string error;
-                    if (!AppendFleetLog(*log, line, error)) {
-                        std::cerr << "cannot write the log " << *log << ": " << error << '\n';
-                        logFailed = true;
-                        loop.stop();
+                const auto stopAll = [&] {
+                    for (auto& p : ports)
+                        p->station.loop.stop();
+                };
+                const auto totals = [&] {
+                    int done = 0, failed = 0;
+                    for (auto& p : ports) {
+                        done += p->station.loop.done();
+                        failed += p->station.loop.failed();
                     }
-                    std::cerr << loop.done() << " done, " << loop.failed() << " failed\n";
-                });
-                QObject::connect(&loop, &FleetLoop::waitingForRemoval, [] {
-                    std::cerr << "Switch the radio off or unplug it for the next one\n";
-                });
+                    return std::pair{done, failed};
+                };
+                for (auto& p : ports) {
+                    FleetStation& s = p->station;
+                    if (options->password)
+                        s.run.setEnteredPassword(*options->password);
+                    const std::string name = s.port.toStdString();
+                    const std::string who = several ? name + ": " : std::string();
+                    QObject::connect(&s.loop, &FleetLoop::waitingForRadio, [name] {
+                        std::cerr << "Waiting for a radio on " << name << " (Ctrl+C ends)\n";
+                    });
+                    QObject::connect(&s.loop, &FleetLoop::portMissing, [name] {
+                        std::cerr << "The port " << name << " is gone: waiting for it to come back\n";
+                    });
+                    QObject::connect(&s.loop, &FleetLoop::writing, [&ui = p->ui, retries = options->retries, name, who](int number) {
+                        ui = TerminalRunUi(retries, name);  // each radio gets the Retry answers anew
+                        std::cerr << who << "Radio " << number << ": writing\n";
+                    });
+                    QObject::connect(&s.loop, &FleetLoop::radioFinished, [&, name](const FleetRadio& radio) {
+                        const std::string line = FleetLogLine(radio.started, name, radio.serial, radio.result, radio.seconds);
+                        std::cout << line << std::flush;
+                        std::string error;
+                        if (!AppendFleetLog(*log, line, error)) {
+                            std::cerr << "cannot write the log " << *log << ": " << error << '\n';
+                            logFailed = true;
+                            stopAll();
+                        }
+                        const auto [done, failed] = totals();
+                        std::cerr << done << " done, " << failed << " failed\n";
+                    });
+                    QObject::connect(&s.loop, &FleetLoop::waitingForRemoval, [who] {
+                        std::cerr << who << "Switch the radio off or unplug it for the next one\n";
+                    });
+                }
 
                 stopAsked = 0;
                 std::signal(SIGINT, OnStop);
@@ -89,17 +138,21 @@ Command CloneCommand()
                 QTimer watch;
                 QObject::connect(&watch, &QTimer::timeout, [&] {
                     if (stopAsked)
-                        loop.stop();
+                        stopAll();
                 });
                 watch.start(100);
                 WriteTaskOptions writeOptions;
                 writeOptions.verify = args.option("--verify").has_value();
-                loop.start([&] { return WriteRequestFor(doc.Model); }, writeOptions, count);
-                while (loop.isRunning())
+                for (auto& p : ports)
+                    p->station.loop.start([&] { return WriteRequestFor(doc.Model); }, writeOptions, budget);
+                const auto running = [&] {
+                    return std::any_of(ports.begin(), ports.end(), [](const auto& p) { return p->station.loop.isRunning(); });
+                };
+                while (running())
                     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
                 std::signal(SIGINT, SIG_DFL);
                 std::signal(SIGTERM, SIG_DFL);
-                return logFailed || loop.failed() > 0 ? 1 : 0;
+                return logFailed || totals().second > 0 ? 1 : 0;
             }, {"--verify"}};
 }
 

@@ -14,6 +14,17 @@
 
 namespace tq8615::cli {
 
+std::optional<std::string> ResolvePort(const std::string& given)
+{
+    // The same rule as "comPort": a number n is the port COM n.
+    std::string port = PortFromSetting(QString::fromStdString(given)).toStdString();
+    if (port.empty()) {
+        std::cerr << "no port " << given << '\n';
+        return std::nullopt;
+    }
+    return port;
+}
+
 std::optional<RadioOptions> ParseRadioOptions(const Args& args)
 {
     RadioOptions options;
@@ -22,12 +33,10 @@ std::optional<RadioOptions> ParseRadioOptions(const Args& args)
         std::cerr << "--port PORT is needed (a port name such as ttyUSB0 or COM3, or a device path)\n";
         return std::nullopt;
     }
-    // The same rule as "comPort": a number n is the port COM n.
-    options.port = PortFromSetting(QString::fromStdString(*port)).toStdString();
-    if (options.port.empty()) {
-        std::cerr << "no port " << *port << '\n';
+    auto resolved = ResolvePort(*port);
+    if (!resolved)
         return std::nullopt;
-    }
+    options.port = *resolved;
     options.password = args.option("--password");
     if (auto retries = args.option("--retries")) {
         const bool digits = !retries->empty() && retries->size() < 6
@@ -46,6 +55,8 @@ void TerminalRunUi::show(const Message& message)
     if (progressShown_)
         std::cerr << '\n';
     progressShown_ = false;
+    if (!port_.empty())
+        std::cerr << port_ << ": ";
     StderrSink().show(message);
     // The run asks no more than this; a terminal user must know the answer it took.
     if (message == ModelWrongMessage())
@@ -56,7 +67,7 @@ void TerminalRunUi::progressOpened(RunKind kind) { caption_ = ProgressCaption(ki
 
 void TerminalRunUi::progressChanged(int percent)
 {
-    if (!isatty(STDERR_FILENO))
+    if (!isatty(STDERR_FILENO) || !port_.empty())
         return;
     std::cerr << '\r' << caption_ << ": " << ProgressLabel().english << ' ' << percent << '%' << std::flush;
     progressShown_ = true;

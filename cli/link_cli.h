@@ -20,6 +20,10 @@ struct RadioOptions {
     int retries = 0;
 };
 
+// A port as given on the command line (a name, a device path, or n for COM n); nullopt after
+// printing that there is no such port.
+std::optional<std::string> ResolvePort(const std::string& given);
+
 // Reads --port, --password and --retries; nullopt after printing what is wrong.
 std::optional<RadioOptions> ParseRadioOptions(const Args& args);
 
@@ -27,7 +31,8 @@ std::optional<RadioOptions> ParseRadioOptions(const Args& args);
 // messages go to standard error, progress too while it is a terminal.
 class TerminalRunUi : public RunUi {
 public:
-    explicit TerminalRunUi(int retries) : retriesLeft_(retries) {}
+    // With a `port`, each message names it and no progress is drawn: several ports share the terminal.
+    explicit TerminalRunUi(int retries, std::string port = {}) : retriesLeft_(retries), port_(std::move(port)) {}
 
     void show(const Message& message) override;
     bool confirm(const Message&) override { return true; }
@@ -42,6 +47,7 @@ public:
 
 private:
     int retriesLeft_;
+    std::string port_;
     bool progressShown_ = false;
     std::string caption_;
 };

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace tq8615 {
 
@@ -21,9 +22,29 @@ std::string CsvField(const std::string& text)
     return quoted + "\"";
 }
 
+constexpr std::string_view kHeaderWithoutPort = "time,serial,result,seconds\n";
+
+// Every line of a log kept without the port column gets an empty port after its time.
+std::string WithPortColumn(const std::string& content)
+{
+    std::string converted = kFleetLogHeader;
+    std::size_t at = kHeaderWithoutPort.size();
+    while (at < content.size()) {
+        std::size_t end = content.find('\n', at);
+        end = end == std::string::npos ? content.size() : end + 1;
+        std::string line = content.substr(at, end - at);
+        if (const std::size_t comma = line.find(','); comma != std::string::npos)
+            line.insert(comma, ",");
+        converted += line;
+        at = end;
+    }
+    return converted;
+}
+
 }  // namespace
 
-std::string FleetLogLine(std::time_t started, const std::string& serial, const std::string& result, double seconds)
+std::string FleetLogLine(std::time_t started, const std::string& port, const std::string& serial, const std::string& result,
+                         double seconds)
 {
     std::tm local{};
     localtime_r(&started, &local);
@@ -31,7 +52,7 @@ std::string FleetLogLine(std::time_t started, const std::string& serial, const s
     std::strftime(when, sizeof when, "%Y-%m-%dT%H:%M:%S", &local);
     char duration[32];
     std::snprintf(duration, sizeof duration, "%.1f", seconds);
-    return std::string(when) + "," + CsvField(serial) + "," + CsvField(result) + "," + duration + "\n";
+    return std::string(when) + "," + CsvField(port) + "," + CsvField(serial) + "," + CsvField(result) + "," + duration + "\n";
 }
 
 bool AppendFleetLog(const std::filesystem::path& log, const std::string& line, std::string& error)
@@ -44,7 +65,9 @@ bool AppendFleetLog(const std::filesystem::path& log, const std::string& line, s
     }
     if (content.empty())
         content = kFleetLogHeader;
-    else if (content.back() != '\n')
+    else if (content.starts_with(kHeaderWithoutPort))
+        content = WithPortColumn(content);
+    if (content.back() != '\n')
         content += '\n';
     content += line;
     std::error_code ec;

@@ -1,7 +1,5 @@
 #include "link/fleet_loop.h"
 
-#include "link/radio_probe.h"
-
 namespace tq8615 {
 
 namespace {
@@ -17,24 +15,45 @@ std::string ResultText(const WriteTaskResult& r, bool verify)
 }
 }  // namespace
 
+bool RadioBudget::claim()
+{
+    if (unlimited_)
+        return true;
+    if (left_ <= 0)
+        return false;
+    if (--left_ == 0)
+        Q_EMIT spent();
+    return true;
+}
+
 FleetLoop::FleetLoop(Transport& probeLine, WriteTask& task, QObject* parent)
-    : QObject(parent), probeLine_(probeLine), task_(task)
+    : QObject(parent), task_(task), probe_(probeLine)
 {
     poll_.setSingleShot(true);
     connect(&poll_, &QTimer::timeout, this, &FleetLoop::probe);
+    connect(&probe_, &RadioProbe::finished, this, &FleetLoop::probed);
     connect(&task_, &WriteTask::finished, this, &FleetLoop::onTaskFinished);
 }
 
-void FleetLoop::start(std::function<WriteRequest()> request, WriteTaskOptions options, int count)
+void FleetLoop::start(std::function<WriteRequest()> request, WriteTaskOptions options, RadioBudget& budget)
 {
     if (isRunning())
         return;
     request_ = std::move(request);
     options_ = std::move(options);
     options_.readSerial = true;
-    count_ = count;
+    if (budget_)
+        disconnect(budget_, nullptr, this, nullptr);
+    budget_ = &budget;
+    // Loops still waiting have nothing more to write.
+    connect(budget_, &RadioBudget::spent, this, [this] {
+        if (phase_ != Phase::Writing)
+            end();
+    });
     done_ = failed_ = 0;
     stopAsked_ = false;
+    if (budget_->isSpent())
+        return;
     enter(Phase::Waiting);
 }
 
@@ -47,30 +66,49 @@ void FleetLoop::stop()
 
 void FleetLoop::enter(Phase phase)
 {
+    const bool changed = phase != phase_;
     phase_ = phase;
-    if (phase == Phase::Waiting)
+    if (changed && phase == Phase::Waiting)
         Q_EMIT waitingForRadio();
-    else if (phase == Phase::Removing)
+    else if (changed && phase == Phase::Missing)
+        Q_EMIT portMissing();
+    else if (changed && phase == Phase::Removing)
         Q_EMIT waitingForRemoval();
-    poll_.start(0);
+    poll_.start(phase == Phase::Removing || !changed ? kPollPauseMs : 0);
 }
 
 void FleetLoop::probe()
 {
-    if (phase_ != Phase::Waiting && phase_ != Phase::Removing)
-        return;
-    const bool present = RadioAnswers(probeLine_);
-    if (phase_ == Phase::Idle)  // stopped while the probe waited
-        return;
-    if (phase_ == Phase::Removing) {
-        if (present)
-            poll_.start(kPollPauseMs);
+    if (phase_ == Phase::Waiting || phase_ == Phase::Missing || phase_ == Phase::Removing)
+        probe_.start();
+}
+
+void FleetLoop::probed(ProbeResult result)
+{
+    switch (phase_) {
+    case Phase::Removing:
+        // A radio still there waits; gone (or its cable with it) is the cue for the next.
+        enter(result == ProbeResult::Answered ? Phase::Removing : Phase::Waiting);
+        break;
+    case Phase::Waiting:
+    case Phase::Missing:
+        if (result == ProbeResult::Answered)
+            startRadio();
         else
-            enter(Phase::Waiting);
-        return;
+            enter(result == ProbeResult::PortMissing ? Phase::Missing : Phase::Waiting);
+        break;
+    case Phase::Idle:
+    case Phase::Writing:
+        break;
     }
-    if (!present) {
-        poll_.start(kPollPauseMs);
+}
+
+void FleetLoop::startRadio()
+{
+    if (phase_ == Phase::Missing)
+        Q_EMIT waitingForRadio();  // the port is back
+    if (!budget_->claim()) {
+        end();
         return;
     }
     phase_ = Phase::Writing;
@@ -94,7 +132,7 @@ void FleetLoop::onTaskFinished(bool ok)
     current_.seconds = double(clock_.elapsed()) / 1000.0;
     (ok ? done_ : failed_) += 1;
     Q_EMIT radioFinished(current_);
-    if (stopAsked_ || (count_ > 0 && done_ + failed_ >= count_))
+    if (stopAsked_ || budget_->isSpent())
         end();
     else
         enter(Phase::Removing);
@@ -106,6 +144,7 @@ void FleetLoop::end()
         return;
     phase_ = Phase::Idle;
     poll_.stop();
+    probe_.cancel();
     Q_EMIT finished();
 }
 

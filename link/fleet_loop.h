@@ -1,7 +1,9 @@
 #pragma once
-// Programming a fleet: one configuration into radio after radio. Waits for a radio to answer,
-// runs the write task (serial number, write, verify), reports the radio, then waits for it
-// to go before the next. Event driven, for the window and the command line alike.
+// Programming a fleet: one configuration into radio after radio on one port. Waits for a
+// radio to answer, runs the write task (serial number, write, verify), reports the radio,
+// then waits for it to go before the next. Event driven, for the window and the command line
+// alike; the loops of several ports run side by side and share a budget of radios.
+#include "link/radio_probe.h"
 #include "link/write_task.h"
 
 #include <QElapsedTimer>
@@ -23,14 +25,33 @@ struct FleetRadio {
     double seconds = 0;
 };
 
+// How many radios the loops of a fleet may still start, over all their ports.
+class RadioBudget : public QObject {
+    Q_OBJECT
+public:
+    // `count` radios; 0 for no limit.
+    explicit RadioBudget(int count = 0, QObject* parent = nullptr) : QObject(parent), left_(count), unlimited_(count == 0) {}
+    // Takes one radio from the budget; false when none is left.
+    bool claim();
+    bool isSpent() const { return !unlimited_ && left_ <= 0; }
+
+Q_SIGNALS:
+    // The last radio was claimed: loops that wait for a radio end.
+    void spent();
+
+private:
+    int left_;
+    bool unlimited_;
+};
+
 class FleetLoop : public QObject {
     Q_OBJECT
 public:
     // `probeLine` is a line of its own on the port the task's run uses.
     FleetLoop(Transport& probeLine, WriteTask& task, QObject* parent = nullptr);
 
-    // `request` gives each radio's write; `count` radios, 0 for no limit.
-    void start(std::function<WriteRequest()> request, WriteTaskOptions options, int count);
+    // `request` gives each radio's write; a radio is written only while `budget` allows.
+    void start(std::function<WriteRequest()> request, WriteTaskOptions options, RadioBudget& budget);
     // Ends between radios: a write under way is completed first.
     void stop();
     bool isRunning() const { return phase_ != Phase::Idle; }
@@ -39,27 +60,31 @@ public:
 
 Q_SIGNALS:
     void waitingForRadio();
+    // The port cannot be opened (its cable was pulled); the loop waits for it to return.
+    void portMissing();
     void writing(int number);
     void radioFinished(const tq8615::FleetRadio& radio);
     void waitingForRemoval();
     void finished();
 
 private:
-    enum class Phase { Idle, Waiting, Writing, Removing };
+    enum class Phase { Idle, Waiting, Missing, Writing, Removing };
     void probe();
+    void probed(ProbeResult result);
     void enter(Phase phase);
+    void startRadio();
     void onTaskFinished(bool ok);
     void end();
 
-    Transport& probeLine_;
     WriteTask& task_;
+    RadioProbe probe_;
     QTimer poll_;
     QElapsedTimer clock_;
     Phase phase_ = Phase::Idle;
     std::function<WriteRequest()> request_;
     WriteTaskOptions options_;
+    RadioBudget* budget_ = nullptr;
     FleetRadio current_;
-    int count_ = 0;
     int done_ = 0;
     int failed_ = 0;
     bool stopAsked_ = false;

@@ -2,46 +2,81 @@
 
 #include "link/protocol_frames.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-
 namespace tq8615 {
 
-namespace {
-
-// Turns the event loop until `received` satisfies `done` or the time is up.
-template <typename Done>
-bool Await(Transport& line, QByteArray& received, int timeoutMs, Done done)
+RadioProbe::RadioProbe(Transport& line, QObject* parent) : QObject(parent), line_(line)
 {
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-        if (line.bytesAvailable() > 0)
-            received.append(line.readAll());
-        if (done())
-            return true;
-    }
-    return false;
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, &RadioProbe::timedOut);
 }
 
-}  // namespace
+RadioProbe::~RadioProbe() { cancel(); }
 
-bool RadioAnswers(Transport& line, int timeoutMs)
+void RadioProbe::start(int timeoutMs)
 {
-    if (!line.open())
-        return false;
-    line.clear();
-    QByteArray received;
-    const bool answered = line.write(HandshakeFrame())
-        && Await(line, received, timeoutMs, [&] { return received.contains(HandshakePattern()); });
-    if (answered) {
-        // Leave the radio as it was: out of programming mode.
-        received.clear();
-        line.write(EndFrame());
-        Await(line, received, timeoutMs, [&] { return received.size() > EndFrame().size(); });
+    cancel();
+    timeoutMs_ = timeoutMs;
+    if (!line_.open()) {
+        // Reported after the caller's turn, as every other result.
+        step_ = Step::Handshake;
+        QTimer::singleShot(0, this, [this] {
+            if (isActive())
+                finish(ProbeResult::PortMissing);
+        });
+        return;
     }
-    line.close();
-    return answered;
+    line_.onBytesArrived = [this] { bytesArrived(); };
+    line_.onFailure = [this](const QString&) { finish(ProbeResult::PortMissing); };
+    line_.clear();
+    received_.clear();
+    step_ = Step::Handshake;
+    if (!line_.write(HandshakeFrame())) {
+        finish(ProbeResult::PortMissing);
+        return;
+    }
+    timer_.start(timeoutMs_);
+}
+
+void RadioProbe::bytesArrived()
+{
+    if (!isActive())
+        return;
+    received_.append(line_.readAll());
+    if (step_ == Step::Handshake && received_.contains(HandshakePattern())) {
+        // Leave the radio as it was: out of programming mode.
+        step_ = Step::End;
+        received_.clear();
+        line_.write(EndFrame());
+        timer_.start(timeoutMs_);
+    } else if (step_ == Step::End && received_.size() > EndFrame().size()) {
+        finish(ProbeResult::Answered);
+    }
+}
+
+void RadioProbe::timedOut()
+{
+    // A radio that answered the handshake is there, whether or not it answers "END".
+    finish(step_ == Step::End ? ProbeResult::Answered : ProbeResult::Silent);
+}
+
+void RadioProbe::finish(ProbeResult result)
+{
+    if (!isActive())
+        return;
+    cancel();
+    Q_EMIT finished(result);
+}
+
+void RadioProbe::cancel()
+{
+    timer_.stop();
+    if (step_ == Step::Idle)
+        return;
+    step_ = Step::Idle;
+    line_.onBytesArrived = nullptr;
+    line_.onFailure = nullptr;
+    if (line_.isOpen())
+        line_.close();
 }
 
 }  // namespace tq8615

@@ -178,8 +178,20 @@ constexpr TextPair kPairs[] = {
     {"Band plan", "频段"},
     {"&Radios:", "电台数(&R)："},
     {"until stopped", "直到停止"},
+    {"Port", "端口"},
+    {"State", "状态"},
+    {"Serial number", "序列号"},
+    {"Progress", "进度"},
+    {"Waiting for a radio", "等待电台"},
+    {"Reading the serial number", "正在读取序列号"},
+    {"Writing %1 %", "正在写入 %1 %"},
+    {"Verifying %1 %", "正在校验 %1 %"},
+    {"Done: remove the radio", "完成：请取下电台"},
+    {"Failed: %1", "失败：%1"},
+    {"Port not available: plug the cable in", "端口不可用：请插入写频线"},
+    {"Choose at least one port.", "请至少选择一个端口。"},
 };
-static_assert(std::size(kPairs) == static_cast<std::size_t>(BuiltinText::CloneUntilStopped) + 1,
+static_assert(std::size(kPairs) == static_cast<std::size_t>(BuiltinText::CloneNoPortChosen) + 1,
               "one pair for every built-in text");
 
 }  // namespace

@@ -48,6 +48,10 @@ enum class BuiltinText {
     PrintCommand, PrintModel, PrintBandPlan,
     // How many radios the fleet window programs.
     CloneCount, CloneUntilStopped,
+    // The fleet window's rows, one a port: headers, then what each port is doing.
+    ClonePortHeader, CloneStateHeader, CloneSerialHeader, CloneProgressHeader, ClonePortWaiting,
+    ClonePortSerial, ClonePortWriting, ClonePortVerifying, ClonePortDone, ClonePortFailed,
+    ClonePortMissing, CloneNoPortChosen,
 };
 
 struct TextPair {

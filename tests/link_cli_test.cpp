@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 
+#include <map>
 #include <set>
 #include <signal.h>
 #include <sstream>
@@ -312,16 +313,49 @@ TEST_F(CliRadio, CloneProgramsRadioAfterRadio)
 
     const auto lines = CsvLines(log);
     ASSERT_EQ(lines.size(), 7u) << ReadAll(log);
-    EXPECT_EQ(lines[0], (std::vector<std::string>{"time", "serial", "result", "seconds"}));
+    EXPECT_EQ(lines[0], (std::vector<std::string>{"time", "port", "serial", "result", "seconds"}));
     std::set<std::string> serials;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         SCOPED_TRACE(i);
-        ASSERT_EQ(lines[i].size(), 4u);
-        EXPECT_EQ(lines[i][1], "SIM861500000" + std::to_string(i));
-        EXPECT_EQ(lines[i][2], i == 3 ? "failed" : "verified");
-        serials.insert(lines[i][1]);
+        ASSERT_EQ(lines[i].size(), 5u);
+        EXPECT_EQ(lines[i][1], port.toStdString());
+        EXPECT_EQ(lines[i][2], "SIM861500000" + std::to_string(i));
+        EXPECT_EQ(lines[i][3], i == 3 ? "failed" : "verified");
+        serials.insert(lines[i][2]);
     }
     EXPECT_EQ(serials.size(), 6u);
+}
+
+// Three ports at once, the radio on the second pulled away in the middle of its write: it is
+// logged as failed with its port and serial number, and the other two finish theirs.
+TEST_F(CliRadio, CloneProgramsSeveralPortsAtOnce)
+{
+    const auto file = dir / "fleet.dat";
+    Document doc;
+    doc.BuildDefaultModel(2);
+    CollectingSink sink;
+    ASSERT_TRUE(doc.SaveDataFile(file, sink));
+    test::RadioSimProcess fleet({QStringLiteral("--unpaced"), QStringLiteral("--radios"), QStringLiteral("3"),
+                                 QStringLiteral("--off-mid-write"), QStringLiteral("200001")});
+    ASSERT_TRUE(fleet.started());
+    const QStringList ports = fleet.paths();
+    const auto log = dir / "log.csv";
+    CloneProcess clone({Q(file), QStringLiteral("--port"), ports[0], QStringLiteral("--port"), ports[1], QStringLiteral("--port"),
+                        ports[2], QStringLiteral("--verify"), QStringLiteral("--count"), QStringLiteral("3"),
+                        QStringLiteral("--log"), Q(log)});
+    EXPECT_EQ(clone.finish(), 1) << "one radio failed" << clone.err();
+    const auto lines = CsvLines(log);
+    ASSERT_EQ(lines.size(), 4u) << ReadAll(log);
+    std::map<std::string, std::pair<std::string, std::string>> byPort;  // serial, result
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        byPort[lines[i][1]] = {lines[i][2], lines[i][3]};
+    const std::map<std::string, std::pair<std::string, std::string>> expected = {
+        {ports[0].toStdString(), {"SIM8615100001", "verified"}},
+        {ports[1].toStdString(), {"SIM8615200001", "failed"}},
+        {ports[2].toStdString(), {"SIM8615300001", "verified"}}};
+    EXPECT_EQ(byPort, expected);
+    // Every line on standard error names the port it is about.
+    EXPECT_NE(clone.err().find(ports[1].toStdString() + ": "), std::string::npos) << clone.err();
 }
 
 // Ctrl+C while the loop waits ends it cleanly: the radios done are logged, the status says
@@ -341,7 +375,7 @@ TEST_F(CliRadio, CloneEndsOnInterruptBetweenRadios)
     EXPECT_EQ(clone.finish(), 0) << clone.err();
     const auto lines = CsvLines(log);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[1][2], "written");
+    EXPECT_EQ(lines[1][3], "written");
 }
 
 int main(int argc, char** argv)
