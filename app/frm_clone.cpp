@@ -205,42 +205,48 @@ void FrmClone::start()
         auto* bar = qobject_cast<QProgressBar*>(grdPorts->cellWidget(row->index, kProgressColumn));
         QTableWidgetItem* state = grdPorts->item(row->index, kStateColumn);
         QTableWidgetItem* serial = grdPorts->item(row->index, kSerialColumn);
-        const auto colour = [this, row](const QColor& c) {
+        // The row's colour: none while it works, green to remove the radio, red when it failed.
+        const auto colour = [this, row](const QBrush& brush) {
             for (int column : {kPortColumn, kStateColumn, kSerialColumn})
-                grdPorts->item(row->index, column)->setBackground(c);
+                grdPorts->item(row->index, column)->setBackground(brush);
         };
-        row->ui.progress = [this, state, bar](RunKind kind, int percent) {
+        row->ui.progress = [this, &s, state, serial, bar](RunKind kind, int percent) {
             const BuiltinText text = kind == RunKind::Write ? BuiltinText::ClonePortWriting : BuiltinText::ClonePortVerifying;
             if (kind == RunKind::Write || kind == RunKind::Read) {
                 state->setText(language_.text(text).arg(percent));
                 bar->setValue(percent);
             }
+            // The serial number is known from the write on.
+            serial->setText(QString::fromStdString(s.task.result().serial));
         };
         connect(&s.loop, &FleetLoop::waitingForRadio, this, [this, state, colour] {
             state->setText(language_.text(BuiltinText::ClonePortWaiting));
-            colour(QColor());
+            colour(QBrush());
         });
         connect(&s.loop, &FleetLoop::portMissing, this, [this, state, colour] {
             state->setText(language_.text(BuiltinText::ClonePortMissing));
-            colour(QColor());
+            colour(QBrush());
         });
         connect(&s.loop, &FleetLoop::writing, this, [this, row, state, serial, bar, colour](int) {
             row->ui.last.reset();
             state->setText(language_.text(BuiltinText::ClonePortSerial));
+            state->setToolTip(QString());
             serial->setText(QString());
             bar->setValue(0);
-            colour(QColor());
+            colour(QBrush());
         });
-        connect(&s.loop, &FleetLoop::radioFinished, this, [this, row, state, serial, colour](const FleetRadio& radio) {
+        connect(&s.loop, &FleetLoop::radioFinished, this, [this, row, state, serial, bar, colour](const FleetRadio& radio) {
             serial->setText(QString::fromStdString(radio.serial));
             if (radio.ok) {
                 state->setText(language_.text(BuiltinText::ClonePortDone));
+                bar->setValue(100);
                 colour(kRemoveColour);
             } else {
                 const QString reason = row->ui.last ? language_.text(*row->ui.last) : QString::fromStdString(radio.result);
                 state->setText(language_.text(BuiltinText::ClonePortFailed).arg(reason.simplified()));
                 colour(kFailedColour);
             }
+            state->setToolTip(state->text());  // a long reason is read whole here
             radioFinished(*row, radio);
         });
         connect(&s.loop, &FleetLoop::finished, this, &FrmClone::loopEnded);

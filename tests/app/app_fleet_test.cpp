@@ -28,6 +28,8 @@ private Q_SLOTS:
     void compareOnlyWhatARadioHolds();
     void writeSettingsAreRememberedAndFollowed();
     void cloneWindowProgramsRadiosAndLogsThem();
+    void cloneWindowProgramsSeveralPortsAtOnce_data();
+    void cloneWindowProgramsSeveralPortsAtOnce();
 
 private:
     QTemporaryDir data_;  // the user's data folder: backups and the fleet log
@@ -187,6 +189,81 @@ void AppFleetTest::cloneWindowProgramsRadiosAndLogsThem()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(file.readAll()).trimmed(), log);
     QVERIFY(!w.runActive());
+}
+
+void AppFleetTest::cloneWindowProgramsSeveralPortsAtOnce_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("English") << QStringLiteral("en_US");
+    QTest::newRow("Chinese") << QStringLiteral("zh_CN");
+}
+
+// Three ports at once: the first radio is done, the second pulled away mid-write, the third
+// still writing (a radio at the line's real speed). Each row says so in words and colour;
+// with TQ8615_SCREENSHOTS set, the window is saved there as it looks then.
+void AppFleetTest::cloneWindowProgramsSeveralPortsAtOnce()
+{
+    QFETCH(QString, locale);
+    test::RadioSimProcess quick({QStringLiteral("--unpaced"), QStringLiteral("--radios"), QStringLiteral("2"),
+                                 QStringLiteral("--off-mid-write"), QStringLiteral("200001")});
+    auto slow = std::make_unique<test::RadioSimProcess>(QStringList{});
+    QVERIFY(quick.started() && slow->started());
+    const QStringList ports = quick.paths() + QStringList{slow->path()};
+    Harness h(locale, ports);
+    frmMain& w = *h.window;
+    h.ctx->comPort = ports[0];
+    QStringList states;
+    QString counts, log;
+    QColor doneColour, failedColour;
+    h.ctx->dialogs.run = [&](QDialog& d) {
+        auto* clone = qobject_cast<FrmClone*>(&d);
+        if (!clone)
+            return 0;
+        clone->show();
+        QTableWidget* rows = clone->grdPorts;
+        if (rows->rowCount() != 3)
+            return 0;
+        for (int r = 0; r < 3; ++r)
+            rows->item(r, FrmClone::kPortColumn)->setCheckState(Qt::Checked);
+        clone->spnCount->setValue(3);
+        clone->CommandStart->click();
+        const auto stateOf = [rows](int r) { return rows->item(r, FrmClone::kStateColumn)->text(); };
+        const Language& l = h.ctx->language;
+        const QString writing = l.text(BuiltinText::ClonePortWriting).section(QLatin1Char('%'), 0, 0);
+        QDeadlineTimer deadline(30000);
+        while (!deadline.hasExpired() && !(stateOf(0) == l.text(BuiltinText::ClonePortDone) &&
+                                           stateOf(1).startsWith(l.text(BuiltinText::ClonePortFailed).section(QLatin1Char('%'), 0, 0)) &&
+                                           stateOf(2).startsWith(writing)))
+            QTest::qWait(50);
+        QTest::qWait(1500);  // the slow radio some way into its write
+        for (int r = 0; r < 3; ++r)
+            states << stateOf(r);
+        doneColour = rows->item(0, FrmClone::kStateColumn)->background().color();
+        failedColour = rows->item(1, FrmClone::kStateColumn)->background().color();
+        if (const QByteArray folder = qgetenv("TQ8615_SCREENSHOTS"); !folder.isEmpty())
+            clone->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/fleet-window-%1.png").arg(locale));
+        slow.reset();  // its cable pulled: the last port fails too and the loops end
+        QDeadlineTimer end(20000);
+        while (clone->isRunning() && !end.hasExpired())
+            QTest::qWait(50);
+        counts = clone->lblCounts->text();
+        log = clone->txtLog->toPlainText();
+        return 0;
+    };
+    Child<QAction>(w, "MnuProClone")->trigger();
+    const Language& l = h.ctx->language;
+    QCOMPARE(states.size(), 3);
+    QCOMPARE(states[0], l.text(BuiltinText::ClonePortDone));
+    QVERIFY2(states[1].startsWith(l.text(BuiltinText::ClonePortFailed).section(QLatin1Char('%'), 0, 0)), qPrintable(states[1]));
+    QVERIFY2(states[2].startsWith(l.text(BuiltinText::ClonePortWriting).section(QLatin1Char('%'), 0, 0)), qPrintable(states[2]));
+    QVERIFY(doneColour.green() > doneColour.red());
+    QVERIFY(failedColour.red() > failedColour.green());
+    QCOMPARE(counts, l.text(BuiltinText::CloneCounts).arg(1).arg(2));
+    const QStringList lines = log.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 4);
+    QVERIFY2(log.contains(QStringLiteral(",%1,SIM8615100001,verified,").arg(ports[0])), qPrintable(log));
+    QVERIFY2(log.contains(QStringLiteral(",%1,SIM8615200001,failed,").arg(ports[1])), qPrintable(log));
+    QVERIFY2(log.contains(QStringLiteral(",%1,SIM8615000001,failed,").arg(ports[2])), qPrintable(log));
 }
 
 QTEST_MAIN(AppFleetTest)
