@@ -7,6 +7,7 @@
 #include "link/run_to_end.h"
 #include "link/serial_transport.h"
 #include "link/write_task.h"
+#include "model/image_areas.h"
 #include "model/editing_model.h"
 
 #include <QCoreApplication>
@@ -15,7 +16,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <fstream>
 #include <signal.h>
 
@@ -65,18 +68,22 @@ private:
     Transport& inner_;
 };
 
+// Answers nothing and remembers when each transfer's progress opened and closed, so that the
+// time between the conversations of one radio can be told apart from the transfers.
 class QuietUi : public RunUi {
 public:
     void show(const Message& m) override { last = m.langKey != TextKey{} ? "message " + KeyText(m.langKey) : m.english; }
     bool confirm(const Message&) override { return true; }
-    void progressOpened(RunKind) override {}
+    void progressOpened(RunKind) override { marks.push_back(clock.nsecsElapsed()); }
     void progressChanged(int) override {}
-    void progressClosed() override {}
+    void progressClosed() override { marks.push_back(clock.nsecsElapsed()); }
     std::optional<std::string> askPassword(const std::string&) override { return std::nullopt; }
     bool askRetry(const Message&) override { return false; }
     void showEmbeddedInfo(const EmbeddedInfo&) override {}
     bool confirmStop(const Message&) override { return false; }
     std::string last;
+    QElapsedTimer clock;
+    std::vector<qint64> marks;  // ns since `clock` started
 };
 
 // All 200 channels, every DTMF code and every communication book entry filled.
@@ -128,6 +135,74 @@ void Print(const char* what, const Outcome& o)
     const double limit = double(o.wireBytes) / kBytesPerSecond;
     std::printf("%-6s %4d blocks  %6lld wire bytes  limit %7.3f s  measured %7.3f s  ratio %.3f\n", what, o.blocks,
                 static_cast<long long>(o.wireBytes), limit, o.seconds, o.seconds / limit);
+}
+
+// One port of the gang: the same write task as a fleet port runs, with the line counted.
+struct GangPort {
+    explicit GangPort(const QString& path) : serial(path), line(serial), run(line, ui, image, usage), task(run, ui, image) {}
+    SerialPortTransport serial;
+    CountingTransport line;
+    QuietUi ui;
+    RadioImage image;
+    BlockUsageMap usage{};
+    ProgrammingRun run;
+    WriteTask task;
+};
+
+// Four radios at once, each on a terminal of its own, paced at 9600 baud: serial number,
+// write and verify on every port side by side, against one radio alone.
+bool Gang(const QString& simulator, EditingModel& model, const RadioImage& full, const QTemporaryDir& dir, double alone)
+{
+    constexpr int kPorts = 4;
+    const QString memory = dir.filePath(QStringLiteral("gang.bin"));
+    QProcess radios;
+    radios.setProgram(simulator);
+    radios.setArguments({QStringLiteral("--radios"), QString::number(kPorts), QStringLiteral("--band"), QStringLiteral("2"),
+                         QStringLiteral("--memory"), memory, QStringLiteral("--watch-stdin")});
+    radios.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    radios.start();
+    std::vector<std::unique_ptr<GangPort>> ports;
+    QElapsedTimer wait;
+    wait.start();
+    while (int(ports.size()) < kPorts && wait.elapsed() < 5000) {
+        if (radios.canReadLine())
+            ports.push_back(std::make_unique<GangPort>(QString::fromLocal8Bit(radios.readLine()).trimmed()));
+        else
+            radios.waitForReadyRead(100);
+    }
+    if (int(ports.size()) < kPorts) {
+        std::fprintf(stderr, "cannot start %d radios with %s\n", kPorts, qPrintable(simulator));
+        return false;
+    }
+    WriteTaskOptions options;
+    options.readSerial = true;
+    QElapsedTimer clock;
+    clock.start();
+    for (auto& port : ports)
+        port->task.start(WriteRequestFor(model), options, false);
+    const auto active = [&] { return std::any_of(ports.begin(), ports.end(), [](const auto& p) { return p->task.isActive(); }); };
+    while (active())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    const double together = double(clock.nsecsElapsed()) / 1e9;
+    radios.terminate();
+    radios.waitForFinished(5000);
+
+    // Every radio holds the configuration in every block its write sent.
+    bool ok = true;
+    for (int k = 0; k < kPorts; ++k) {
+        GangPort& port = *ports[std::size_t(k)];
+        RadioImage held;
+        std::ifstream in((memory + QStringLiteral(".%1").arg(k + 1)).toStdString(), std::ios::binary);
+        in.read(reinterpret_cast<char*>(held.bytes().data()), kImageSize);
+        const ImageMismatch mismatch = FindMismatch(full, held, port.run.planner().plannedBlocks(kImageEndAddress));
+        if (!port.task.result().ok || !in || !mismatch.empty()) {
+            std::fprintf(stderr, "radio %d: %s %s\n", k + 1, port.ui.last.c_str(), mismatch.text().c_str());
+            ok = false;
+        }
+    }
+    std::printf("gang of %d radios at once (serial number, write, verify): %.1f s, one radio alone %.1f s, ratio %.3f\n",
+                kPorts, together, alone, together / alone);
+    return ok;
 }
 
 }  // namespace
@@ -203,6 +278,8 @@ int main(int argc, char** argv)
         WriteTaskOptions options;
         options.readSerial = true;
         line.reset();
+        ui.marks.clear();
+        ui.clock.start();
         QElapsedTimer clock;
         clock.start();
         clone.ok = RunTaskToEnd(task, [&] { return task.start(WriteRequestFor(model), options, false); }).value_or(false)
@@ -210,6 +287,13 @@ int main(int argc, char** argv)
         clone.seconds += double(clock.nsecsElapsed()) / 1e9;
         clone.blocks += line.blocks;
         clone.wireBytes += line.sent + (line.received - line.sent);
+        if (n == 0 && ui.marks.size() == 4) {
+            // Where one radio's time goes: the serial number, the write, the verify, and the
+            // steps between them.
+            const auto s = [&](std::size_t i) { return double(ui.marks[i]) / 1e9; };
+            std::printf("radio 1: serial number and first handshake %.3f s, write %.3f s, between %.3f s, verify %.3f s, end %.3f s\n",
+                        s(0), s(1) - s(0), s(2) - s(1), s(3) - s(2), double(ui.clock.nsecsElapsed()) / 1e9 - s(3));
+        }
     }
     std::printf("clone of %d radios (serial number, write, verify), %.1f s a radio:\n", kFleet, clone.seconds / kFleet);
     Print("clone", clone);
@@ -220,6 +304,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "clone failed: %s\n", ui.last.c_str());
         return 1;
     }
+    const double alone = clone.seconds / kFleet;
+    if (!Gang(simulator, model, full, dir, alone))
+        return 1;
     if (!read.ok || !write.ok || !readBack) {
         std::fprintf(stderr, "benchmark run failed: %s%s\n", ui.last.c_str(), readBack ? "" : " (image read back differs)");
         return 1;

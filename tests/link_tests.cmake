@@ -6,6 +6,7 @@ target_include_directories(tq_link_test_support PUBLIC ${CMAKE_CURRENT_LIST_DIR}
 target_compile_definitions(tq_link_test_support PUBLIC TQ8615_RADIOSIM="$<TARGET_FILE:tq8615-radiosim>")
 
 tq_add_test(link_protocol_test SOURCES link_protocol_test.cpp LIBS tq_link_test_support)
+tq_add_test(link_fleet_test SOURCES link_fleet_test.cpp LIBS tq_link_test_support)
 
 tq_add_test(link_e2e_test SOURCES link_e2e_test.cpp LIBS tq_link_test_support tq_test_support)
 add_dependencies(link_e2e_test tq8615-radiosim)
