@@ -3,6 +3,10 @@
 
 #include <random>
 
+#ifndef TQ_TEXT_RANDOM_IMAGES
+#define TQ_TEXT_RANDOM_IMAGES 1000
+#endif
+
 #include "files/configuration_text.h"
 #include "files/document.h"
 #include "model/compare.h"
@@ -96,13 +100,8 @@ TEST(ConfigurationText, AnyRadioReadComesBackByteForByte)
     std::mt19937_64 random(24);
     Document doc;
     doc.BuildDefaultModel(2);
-    for (int round = 0; round < 1000; ++round) {
-        RadioImage image;
-        for (auto& b : image.bytes())
-            b = static_cast<uint8_t>(random());
-        for (int n = 1; n <= kMaxChannels; ++n)
-            for (int k = 0; k < 4 && random() % 8; ++k)
-                image.set(ChannelSlotAddress(n) + k, static_cast<uint8_t>((random() % 10) << 4 | random() % 10));
+    for (int round = 0; round < TQ_TEXT_RANDOM_IMAGES; ++round) {
+        RadioImage image = test::RandomRadioImage(random);
         CollectingSink sink;
         doc.AcceptRadioRead(static_cast<int>(round % 3), image, sink);
         ExpectRoundTrip(doc.FileBytes(), "round " + std::to_string(round));
