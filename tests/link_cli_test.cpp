@@ -56,6 +56,16 @@ public:
         ASSERT_TRUE(sim->started());
         port = sim->path();
     }
+    // A fresh data file of band plan 2 in the test's folder.
+    std::filesystem::path defaultDataFile(const std::string& name)
+    {
+        const auto file = dir / name;
+        Document doc;
+        doc.BuildDefaultModel(2);
+        CollectingSink sink;
+        EXPECT_TRUE(doc.SaveDataFile(file, sink));
+        return file;
+    }
     TempDir dir;
     std::unique_ptr<RadioSimProcess> sim;
     QString port;
@@ -293,11 +303,7 @@ std::vector<std::vector<std::string>> CsvLines(const std::filesystem::path& file
 // five serial numbers, the third logged as failed, and the loop goes on.
 TEST_F(CliRadio, CloneProgramsRadioAfterRadio)
 {
-    const auto file = dir / "fleet.dat";
-    Document doc;
-    doc.BuildDefaultModel(2);
-    CollectingSink sink;
-    ASSERT_TRUE(doc.SaveDataFile(file, sink));
+    const auto file = defaultDataFile("fleet.dat");
     start({QStringLiteral("--off-mid-write"), QStringLiteral("3")});
     const auto log = dir / "log.csv";
     CloneProcess clone({Q(file), QStringLiteral("--port"), port, QStringLiteral("--verify"), QStringLiteral("--count"),
@@ -330,11 +336,7 @@ TEST_F(CliRadio, CloneProgramsRadioAfterRadio)
 // logged as failed with its port and serial number, and the other two finish theirs.
 TEST_F(CliRadio, CloneProgramsSeveralPortsAtOnce)
 {
-    const auto file = dir / "fleet.dat";
-    Document doc;
-    doc.BuildDefaultModel(2);
-    CollectingSink sink;
-    ASSERT_TRUE(doc.SaveDataFile(file, sink));
+    const auto file = defaultDataFile("fleet.dat");
     test::RadioSimProcess fleet({QStringLiteral("--unpaced"), QStringLiteral("--radios"), QStringLiteral("3"),
                                  QStringLiteral("--off-mid-write"), QStringLiteral("200001")});
     ASSERT_TRUE(fleet.started());
@@ -362,11 +364,7 @@ TEST_F(CliRadio, CloneProgramsSeveralPortsAtOnce)
 // none failed.
 TEST_F(CliRadio, CloneEndsOnInterruptBetweenRadios)
 {
-    const auto file = dir / "fleet.dat";
-    Document doc;
-    doc.BuildDefaultModel(2);
-    CollectingSink sink;
-    ASSERT_TRUE(doc.SaveDataFile(file, sink));
+    const auto file = defaultDataFile("fleet.dat");
     start({});
     const auto log = dir / "log.csv";
     CloneProcess clone({Q(file), QStringLiteral("--port"), port, QStringLiteral("--log"), Q(log)});
